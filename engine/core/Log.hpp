@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// Debug text log. Writes to stderr (unless quiet) and keeps the lines for tests.
+class Log {
+public:
+    void debug(const std::string& msg) { write(LogLevel::Debug, msg); }
+    void info(const std::string& msg) { write(LogLevel::Info, msg); }
+    void warning(const std::string& msg) { write(LogLevel::Warning, msg); }
+    void error(const std::string& msg) { write(LogLevel::Error, msg); }
+    // Logs a message only the first time this key is seen (e.g. one line per missing sprite).
+    void once(LogLevel level, const std::string& key, const std::string& msg);
+
+    void write(LogLevel level, const std::string& msg);
+
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+    bool contains(const std::string& fragment) const;
+    void clear() { lines_.clear(); }
+
+    bool echo = true;  // also print to stderr
+
+private:
+    std::vector<Line> lines_;
+    std::vector<std::string> onceKeys_;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <memory>
+
+namespace engine {
+
+// A resumable routine owned by a behaviour:
+//   Routine Fade(Handle<Image> img) { while (...) { ...; co_await NextFrame(); } }
+// Started with Behaviour::StartRoutine; its first step runs at once, before the call returns.
+// Suspension points: co_await Wait{seconds} (scaled time) and co_await NextFrame{}.
+class Routine {
+public:
+    struct promise_type {
+        float waitSeconds = 0.f;   // > 0: resume once this much scaled time has passed
+        bool waitFrame = false;    // resume on the next frame
+        std::exception_ptr error;
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using handle_type = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(handle_type h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = o.h_;
+            o.h_ = {};
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+
+    handle_type release() {
+        auto h = h_;
+        h_ = {};
+        return h;
+    }
+
+private:
+    handle_type h_;
+};
+
+// co_await Wait{0.25f}: resume after 0.25 s of scaled time.
+struct Wait {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        h.promise().waitSeconds = seconds;
+        h.promise().waitFrame = false;
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await NextFrame{}: resume on the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        h.promise().waitFrame = true;
+        h.promise().waitSeconds = 0.f;
+    }
+    void await_resume() const noexcept {}
+};
+
+// Identifies a running routine so it can be stopped. Reads as finished once it ended.
+class RoutineId {
+public:
+    RoutineId() = default;
+    explicit RoutineId(unsigned long long id) : id_(id) {}
+    unsigned long long value() const { return id_; }
+    explicit operator bool() const { return id_ != 0; }
+
+private:
+    unsigned long long id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Percent-encodes reserved and non-ASCII bytes (UTF-8); a space becomes "+".
+// Unreserved characters A-Z a-z 0-9 - _ . ~ stay as they are.
+std::string urlEscape(const std::string& text);
+
+}  // namespace engine

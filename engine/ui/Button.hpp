@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace engine {
+
+class Node;
+class Behaviour;
+
+// Calls a method of a behaviour by name (scene files) or a callback (pieces made at run time)
+// when its node is tapped. Needs an Image or Text that takes taps on the same node, or its
+// own rect when it has neither.
+class Button : public Component {
+public:
+    bool interactable = true;
+
+    // Scene-file binding: method on target (default: the scene's controller) with an arg text.
+    std::string action;
+    std::string actionArg;
+    Handle<Behaviour> target;
+
+    // Run-time binding: receives the pressed node.
+    std::function<void(Node&)> onClick;
+
+    // Performs the press (also used by tests and the replay script). False when not
+    // interactable or nothing is bound.
+    bool press();
+
+    // Pressed look: seconds left of the press animation (drawn darker and smaller).
+    float pressedTimer = 0.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Vertical };
+
+// Draws a sprite (by resource path under assets/, no extension) stretched to the node's rect,
+// multiplied by a tint. With no sprite it draws a plain rect in the tint colour.
+class Image : public Component {
+public:
+    std::string sprite;       // "Imagenes/fondo1"; empty: no sprite
+    Color color{1, 1, 1, 1};  // tint
+    bool raycastTarget = true;  // takes taps, also when fully transparent
+    bool preserveAspect = false;
+    FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+    // With drawNothingWhenNoSprite an image without sprite draws nothing (tap catcher).
+    bool drawPlainWhenNoSprite = true;
+
+    float fillAmount() const { return fill_; }
+    void setFillAmount(float f);  // kept within 0..1
+
+    // The sprite's name: the last path element ("Imagenes/Juegos/COMUN/17" -> "17").
+    std::string spriteName() const;
+
+private:
+    float fill_ = 1.f;
+};
+
+}  // namespace engine

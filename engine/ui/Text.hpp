@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// A single-line (or explicit "\n" lines) text label inside the node's rect. No word wrap.
+class Text : public Component {
+public:
+    // Literal text; when phraseKey is set the shown text is the phrase of the current language
+    // (until code sets text through setText, which clears the key).
+    const std::string& text() const { return text_; }
+    void setText(std::string t);
+    const std::string& phraseKey() const { return phraseKey_; }
+    void setPhraseKey(std::string key);
+    // The text as drawn (phrase resolved).
+    std::string shownText() const;
+
+    Color color{0.16f, 0.14f, 0.2f, 1};
+    std::string font = "ui";  // "ui" or "emoji"
+    float fontSize = 60.f;
+    bool bold = false;
+    bool autoSize = false;
+    float minSize = 10.f;
+    float maxSize = 60.f;
+    HAlign align = HAlign::Center;
+    VAlign valign = VAlign::Middle;
+    float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+    bool raycastTarget = false;
+
+    // Size actually drawn: fontSize, or the largest size in [minSize, maxSize] that fits.
+    // Needs the app's text measurer; without one (no renderer) it returns fontSize / maxSize.
+    float resolvedFontSize() const;
+
+private:
+    std::string text_;
+    std::string phraseKey_;
+};
+
+}  // namespace engine
