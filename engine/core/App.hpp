@@ -26,14 +26,14 @@ class Audio;
 struct AppInternals;
 
 struct AppConfig {
-    std::string assetsDir;     // folder holding scenes/, phrases/, Imagenes/, sounds/
-    std::string storePath;     // settings database; empty: defaultSettingsPath()
-    std::uint64_t seed = 0;    // 0: seeded from the wall clock at start-up
+    std::string assetsDir;   // folder holding scenes/, phrases/, Imagenes/, sounds/
+    std::string storePath;   // settings database; empty: defaultSettingsPath()
+    std::uint64_t seed = 0;  // 0: seeded from the wall clock at start-up
     bool headless = true;
     int windowWidth = 540;
     int windowHeight = 960;
-    bool audio = false;        // open an audio device (silence when none can be opened)
-    std::string language;      // empty: from the locale
+    bool audio = false;    // open an audio device (silence when none can be opened)
+    std::string language;  // empty: from the locale
 };
 
 // The one object that owns everything: time, scenes, behaviours' schedules, the store, the
@@ -86,6 +86,11 @@ public:
     // Presses the button on the node found by name or path in the running scene (false when
     // missing, hidden or not interactable).
     bool tapNode(const std::string& nameOrPath);
+    // The node that would take a tap at a canvas point (nothing is pressed).
+    Node* hitTest(Vec2 canvasPoint) const;
+    // Presses the node's button as a tap would (false when hidden, not interactable or
+    // without a button); deferred work runs afterwards as at the end of a frame.
+    bool pressButton(Node& node);
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -119,6 +124,7 @@ public:
     void setDevice(std::unique_ptr<Device> d);
 
 private:
+    friend struct AppOps;
     AppConfig config_;
     Registry registry_;
     Time time_;

@@ -29,8 +29,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base versions note that a class does not use them, so that a still scene can idle.
+    virtual void Update() { usesUpdate_ = false; }
+    virtual void FixedUpdate() { usesFixedUpdate_ = false; }
     virtual void OnDestroy() {}
 
     bool enabled = true;
@@ -44,14 +45,15 @@ public:
     // Delayed calls by method name, in scaled time.
     void Invoke(const std::string& method, float delaySeconds);
     void InvokeRepeating(const std::string& method, float delaySeconds, float repeatSeconds);
-    void CancelInvoke();                            // all of this behaviour's delayed calls
-    void CancelInvoke(const std::string& method);   // those of one method
+    void CancelInvoke();                           // all of this behaviour's delayed calls
+    void CancelInvoke(const std::string& method);  // those of one method
     bool IsInvoking(const std::string& method) const;
 
     // Routines: the first step runs before this returns.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
 
     // Declared fields (for the scene check and the binder).
     struct FieldDecl {
@@ -68,6 +70,8 @@ public:
     // Internal lifecycle flags used by the app.
     bool awoken = false;
     bool started = false;
+    // False once the base Update/FixedUpdate ran, i.e. the class has no per-frame work.
+    bool wantsFrames() const { return usesUpdate_ || usesFixedUpdate_; }
 
 protected:
     void method(const std::string& name, std::function<void()> fn);
@@ -97,6 +101,8 @@ protected:
 private:
     std::map<std::string, std::function<void(const MethodArgs&)>> methods_;
     std::vector<FieldDecl> fields_;
+    bool usesUpdate_ = true;
+    bool usesFixedUpdate_ = true;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ std::string toIso(const Date& d);
 std::optional<Date> parseIso(const std::string& text);
 // Whole calendar days from a to b (negative when b lies before a).
 long daysBetween(const Date& a, const Date& b);
+// The same for two ISO texts; nullopt when either cannot be read.
+std::optional<long> daysBetween(const std::string& a, const std::string& b);
 
 // Where "today" comes from: the local clock in the app, a fixed value in tests.
 class Clock {

@@ -9,9 +9,15 @@ struct Vec2 {
     friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
 
 // Axis-aligned rectangle in canvas units: origin at the bottom-left, y grows upwards.
 struct Rect {
@@ -21,6 +27,20 @@ struct Rect {
     float h = 0.f;
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+// 2-D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine {
+    float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
+
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // this * o: applies o first, then this.
+    Affine operator*(const Affine& o) const;
+    static Affine translate(Vec2 t) { return {1.f, 0.f, 0.f, 1.f, t.x, t.y}; }
+    static Affine scale(Vec2 s) { return {s.x, 0.f, 0.f, s.y, 0.f, 0.f}; }
+    static Affine rotate(float degrees);  // counter-clockwise
+    // False when the transform is singular (a zero scale).
+    bool invert(Affine& out) const;
 };
 
 struct Color8 {

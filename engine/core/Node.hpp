@@ -44,6 +44,11 @@ public:
     float worldRotation() const;
     // True when a canvas point lies inside the node's rect (with its scale and rotation).
     bool containsPoint(Vec2 canvasPoint) const;
+    // Size of the node's own rect (before any scale).
+    Vec2 size() const;
+    // Maps a point of the node's own space (origin at its pivot, unscaled) to canvas units,
+    // with every scale and rotation from the root down to this node.
+    Affine worldTransform() const;
 
     Node* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
@@ -83,6 +88,8 @@ public:
         return {};
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Attaches a component made elsewhere (the scene loader, the class registry).
+    Component& addComponent(std::shared_ptr<Component> c);
 
     Handle<Node> handle() { return Handle<Node>(shared_from_this()); }
 
@@ -95,9 +102,14 @@ public:
 
     // Internal: the scene that owns this tree.
     void setSceneInternal(Scene* s);
+    // Internal: takes the node out of its parent; the result is then its only owner.
+    std::shared_ptr<Node> detachInternal();
 
 private:
     void attach(std::shared_ptr<Component> c);
+    struct Placement;
+    Placement placement() const;
+    void relayout();
 
     std::string name_;
     bool active_ = true;

@@ -12,8 +12,8 @@ namespace engine {
 class Routine {
 public:
     struct promise_type {
-        float waitSeconds = 0.f;   // > 0: resume once this much scaled time has passed
-        bool waitFrame = false;    // resume on the next frame
+        float waitSeconds = 0.f;  // > 0: resume once this much scaled time has passed
+        bool waitFrame = false;   // resume on the next frame
         std::exception_ptr error;
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

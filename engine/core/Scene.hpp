@@ -29,6 +29,9 @@ public:
     // Search of the whole scene by name (first match, depth-first) or by path from the canvas.
     Node* findByName(std::string_view name) const;
     Node* find(std::string_view path) const;
+    // A path from the canvas ("PanelesJuego/panelInicio"), else a name found anywhere, else a
+    // path whose first element is a name found anywhere ("panelFinal/Medalla").
+    Node* resolve(std::string_view nameOrPath) const;
 
 private:
     App& app_;

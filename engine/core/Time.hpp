@@ -11,8 +11,8 @@ struct Time {
     float deltaTime = 0.f;          // scaled, capped frame time
     float unscaledDeltaTime = 0.f;  // capped frame time, ignoring the time scale
     float fixedDeltaTime = kFixedStep;
-    float timeScale = 1.f;          // reset to 1 by every scene load
-    double time = 0.0;              // scaled time since start
+    float timeScale = 1.f;  // reset to 1 by every scene load
+    double time = 0.0;      // scaled time since start
     double unscaledTime = 0.0;
     unsigned long long frameCount = 0;
 };

@@ -45,11 +45,21 @@ public:
     void advance(float dt);  // called by the app every frame
 
 private:
+    // What a clip may change, kept when it starts so that a "reset" clip can put it back.
+    struct Pose {
+        Vec2 position{0, 0}, scale{1, 1};
+        float rotation = 0;
+        Color imageColor, textColor;
+    };
+    Pose capture() const;
+    void restore(const Pose& p);
+    void play(const std::string& name);
+    void apply(const Clip& clip, float t);
+
     std::vector<std::string> log_;
     std::string current_;
     float t_ = 0.f;
-    Vec2 basePosition_{};
-    bool haveBase_ = false;
+    Pose base_;
 };
 
 }  // namespace engine

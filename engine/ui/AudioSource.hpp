@@ -20,6 +20,7 @@ public:
     int playCount() const { return plays_; }
 
     ~AudioSource() override;
+    void onDestroyed() override;  // a source that goes stops its sound
 
 private:
     int plays_ = 0;

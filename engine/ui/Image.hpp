@@ -12,13 +12,13 @@ enum class FillMethod { None, Horizontal, Vertical };
 // multiplied by a tint. With no sprite it draws a plain rect in the tint colour.
 class Image : public Component {
 public:
-    std::string sprite;       // "Imagenes/fondo1"; empty: no sprite
-    Color color{1, 1, 1, 1};  // tint
+    std::string sprite;         // "Imagenes/fondo1"; empty: no sprite
+    Color color{1, 1, 1, 1};    // tint
     bool raycastTarget = true;  // takes taps, also when fully transparent
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::None;
     int fillOrigin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
-    // With drawNothingWhenNoSprite an image without sprite draws nothing (tap catcher).
+    // With drawPlainWhenNoSprite false an image without sprite draws nothing (tap catcher).
     bool drawPlainWhenNoSprite = true;
 
     float fillAmount() const { return fill_; }

@@ -16,10 +16,11 @@ public:
     Vec2 spacing{0, 0};
     int columns = 0;  // grid: fixed column count; 0: as many as fit
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    bool centerContent = true;  // grid/row/column centred in the rect
+    bool centerContent = true;     // grid/row/column centred in the rect
     bool controlChildSize = true;  // children take cellSize (grid) / size of the row or column
 
     void layout();
+    void onAttached() override;
 };
 
 }  // namespace engine

@@ -34,12 +34,15 @@ public:
     bool raycastTarget = false;
 
     // Size actually drawn: fontSize, or the largest size in [minSize, maxSize] that fits.
-    // Needs the app's text measurer; without one (no renderer) it returns fontSize / maxSize.
+    // Measures with the app's renderer; without one, with estimateTextSize.
     float resolvedFontSize() const;
 
 private:
     std::string text_;
     std::string phraseKey_;
 };
+
+// Rough size of a text without a font: 0.55 em per character, 1.2 em per line.
+Vec2 estimateTextSize(const std::string& text, float size);
 
 }  // namespace engine

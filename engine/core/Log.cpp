@@ -1,0 +1,38 @@
+#include "engine/core/Log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+static const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "?";
+}
+
+void Log::write(LogLevel level, const std::string& msg) {
+    lines_.push_back({level, msg});
+    if (echo) std::fprintf(stderr, "[%s] %s\n", levelName(level), msg.c_str());
+}
+
+void Log::once(LogLevel level, const std::string& key, const std::string& msg) {
+    if (std::find(onceKeys_.begin(), onceKeys_.end(), key) != onceKeys_.end()) return;
+    onceKeys_.push_back(key);
+    write(level, msg);
+}
+
+bool Log::contains(const std::string& fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+}  // namespace engine

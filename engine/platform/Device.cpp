@@ -1,0 +1,13 @@
+#include "engine/platform/Device.hpp"
+
+namespace engine {
+
+void Device::openUrl(const std::string& url) {
+    actions.push_back({"url", url});
+}
+
+void Device::share(const std::string& text) {
+    actions.push_back({"share", text});
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need; does nothing when all are there.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build pkg-config
+libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev
+libgtest-dev libgmock-dev googletest libbenchmark-dev
+fonts-quicksand fonts-noto-color-emoji"
+
+missing=""
+for p in $PACKAGES; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing="$missing $p"
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    echo "setup: installing$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    # shellcheck disable=SC2086
+    apt-get install -y --no-install-recommends $missing
+else
+    echo "setup: these Debian packages are missing:$missing" >&2
+    echo "setup: install them as root, then run this again:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+    exit 1
+fi

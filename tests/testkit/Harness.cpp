@@ -1,0 +1,118 @@
+#include "tests/testkit/Harness.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "Scripts/Registro.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace quivela::test {
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "quivela-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& relative, const std::string& text) const {
+    const fs::path p = fs::path(path_) / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+}
+
+namespace {
+
+// The media library adds the headless software renderer here; until then none is made.
+std::unique_ptr<engine::Renderer> makeHeadlessRenderer(engine::App&) {
+    return nullptr;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    storePath_ = options_.storePath;
+    if (storePath_.empty()) {
+        temp_ = std::make_unique<TempDir>();
+        storePath_ = temp_->file("settings.db");
+    }
+    open();
+}
+
+Harness::~Harness() = default;
+
+void Harness::open() {
+    engine::AppConfig config;
+    config.assetsDir = options_.assetsDir;
+    config.storePath = storePath_;
+    config.seed = options_.seed;
+    config.headless = true;
+    config.windowWidth = 1080;
+    config.windowHeight = 1920;
+    config.language = options_.language;
+    app_ = std::make_unique<engine::App>(config);
+    app_->log().echo = options_.echoLog;
+    app_->setClock(std::make_unique<engine::FixedClock>(options_.today));
+    if (options_.registerGame) RegistrarControladores(app_->registry());
+    if (options_.renderer) app_->setRenderer(makeHeadlessRenderer(*app_));
+}
+
+void Harness::reopen() {
+    app_.reset();
+    open();
+}
+
+bool Harness::load(const std::string& scene) {
+    app_->loadScene(scene);
+    return app_->sceneName() == scene;
+}
+
+engine::Node* Harness::node(const std::string& nameOrPath) const {
+    engine::Scene* s = app_->scene();
+    return s ? s->resolve(nameOrPath) : nullptr;
+}
+
+bool Harness::tap(const std::string& nameOrPath) {
+    engine::Node* n = node(nameOrPath);
+    if (!n || !n->activeInHierarchy()) return false;
+    const engine::Vec2 centre = n->worldTransform().apply(
+        {n->size().x * (0.5f - n->rect().pivot.x), n->size().y * (0.5f - n->rect().pivot.y)});
+    if (app_->hitTest(centre) != n) {
+        app_->tapCanvas(centre);  // whatever lies on top takes it
+        return false;
+    }
+    return app_->pressButton(*n);
+}
+
+bool Harness::active(const std::string& nameOrPath) const {
+    engine::Node* n = node(nameOrPath);
+    return n && n->activeInHierarchy();
+}
+
+std::string Harness::text(const std::string& nameOrPath) const {
+    auto* t = get<engine::Text>(nameOrPath);
+    return t ? t->shownText() : std::string();
+}
+
+std::vector<std::string> Harness::triggers(const std::string& nameOrPath) const {
+    auto* a = get<engine::Animator>(nameOrPath);
+    return a ? a->triggerLog() : std::vector<std::string>{};
+}
+
+bool Harness::screenshot(const std::string& pngPath) {
+    engine::Renderer* r = app_->renderer();
+    return r && r->screenshot(pngPath);
+}
+
+}  // namespace quivela::test
