@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/Juegos/NivelesSigueElCamino.hpp"
+
+namespace quivela {
+namespace {
+
+struct Caso {
+    int modo, nivel;
+    int divisor, imagenes, paradas;
+    float tramo;
+};
+
+TEST(NivelesSigueElCamino, FilasDeReferencia) {
+    const Caso casos[] = {
+        {1, 1, 18, 3, 4, 1.0f},    {1, 30, 39, 8, 8, 1.0f},   {2, 1, 27, 4, 5, 1.0f},
+        {2, 10, 31, 7, 7, 1.0f},   {2, 11, 31, 7, 7, 0.9f},   {2, 17, 33, 8, 8, 0.9f},
+        {2, 18, 33, 8, 8, 0.7f},   {2, 19, 33, 8, 8, 0.9f},   {2, 25, 36, 10, 9, 0.75f},
+        {2, 30, 39, 11, 10, 0.7f}, {1, 0, 40, 8, 8, 1.0f},    {1, 31, 40, 8, 8, 1.0f},
+        {2, -1, 40, 12, 10, 0.7f}, {2, 44, 40, 12, 10, 0.7f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "modo " << c.modo << " nivel " << c.nivel);
+        const auto fila = NivelDeSigueElCamino(c.modo, c.nivel);
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(fila->divisor, c.divisor);
+        EXPECT_EQ(fila->numeroObjetosSecuencia, c.imagenes);
+        EXPECT_EQ(fila->numeroParadasMosca, c.paradas);
+        EXPECT_EQ(fila->velocidadMosca, c.tramo);
+    }
+}
+
+// Every row must be playable: at least two pictures for a route that does not repeat a stop
+// back to back, at most 17 distinct pictures and 30 slots; all Relax legs take 1 s.
+TEST(NivelesSigueElCamino, TodasLasFilasCabenEnElTablero) {
+    for (int modo : {1, 2}) {
+        for (int nivel = 0; nivel <= 31; ++nivel) {
+            SCOPED_TRACE(testing::Message() << "modo " << modo << " nivel " << nivel);
+            const auto fila = NivelDeSigueElCamino(modo, nivel);
+            ASSERT_TRUE(fila);
+            EXPECT_GE(fila->numeroObjetosSecuencia, 3);
+            EXPECT_LE(fila->numeroObjetosSecuencia, 12);
+            EXPECT_GE(fila->numeroParadasMosca, 4);
+            EXPECT_LE(fila->numeroParadasMosca, 10);
+            EXPECT_GT(fila->velocidadMosca, 0.f);
+            if (modo == 1) {
+                EXPECT_EQ(fila->velocidadMosca, 1.0f);
+            }
+        }
+    }
+}
+
+TEST(NivelesSigueElCamino, OtroModoNoAjustaNada) {
+    EXPECT_FALSE(NivelDeSigueElCamino(0, 1));
+    EXPECT_FALSE(NivelDeSigueElCamino(7, 18));
+}
+
+}  // namespace
+}  // namespace quivela
