@@ -1,0 +1,131 @@
+// Nodes: lookup, rect transform, weak handles and deferred destruction.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.hpp"
+#include "tests/engine/Probe.hpp"
+
+using namespace enginetest;
+using engine::Handle;
+using engine::Node;
+
+namespace {
+
+struct NodeTest : ::testing::Test, EngineFixture {
+    Node* root = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(h->load("Empty"));
+        root = &app().scene()->canvas().createChild("root");
+    }
+};
+
+void expectNear(engine::Vec2 v, float x, float y) {
+    EXPECT_NEAR(v.x, x, 1e-3f);
+    EXPECT_NEAR(v.y, y, 1e-3f);
+}
+
+}  // namespace
+
+TEST_F(NodeTest, LookupByNamePathAndIndex) {
+    Node& a = root->createChild("a");
+    Node& b = a.createChild("b");
+    Node& c = root->createChild("c");
+    c.setActive(false);
+    Node& hidden = c.createChild("deep");
+    EXPECT_EQ(root->find("a/b"), &b);
+    EXPECT_EQ(root->find("a/x"), nullptr);
+    EXPECT_EQ(root->child(1), &c);
+    EXPECT_EQ(root->child(2), nullptr);
+    EXPECT_EQ(app().scene()->findByName("deep"), &hidden);  // inactive ones are found too
+    EXPECT_EQ(app().scene()->resolve("root/a/b"), &b);
+    EXPECT_EQ(app().scene()->resolve("a/b"), &b);
+    EXPECT_EQ(b.siblingIndex(), 0);
+    EXPECT_FALSE(hidden.activeInHierarchy());
+    EXPECT_TRUE(hidden.activeSelf());
+}
+
+TEST_F(NodeTest, RectTransformPlacesNodesInCanvasUnits) {
+    // Canvas 1080 x 1920 (harness screen). Root stretched, child anchored top-left.
+    root->rect().anchorMin = {0, 0};
+    root->rect().anchorMax = {1, 1};
+    root->rect().sizeDelta = {0, 0};
+    Node& child = root->createChild("child");
+    child.rect().anchorMin = child.rect().anchorMax = {0, 1};
+    child.rect().pivot = {0, 1};
+    child.rect().anchoredPosition = {10, -20};
+    child.rect().sizeDelta = {200, 100};
+    engine::Rect r = child.worldRect();
+    EXPECT_NEAR(r.x, 10, 1e-3);
+    EXPECT_NEAR(r.y, 1920 - 20 - 100, 1e-3);
+    EXPECT_NEAR(r.w, 200, 1e-3);
+    expectNear(child.worldPosition(), 10, 1900);
+
+    // A parent's scale shrinks its children about its pivot (the canvas centre).
+    root->rect().scale = {0.5f, 0.5f};
+    r = child.worldRect();
+    EXPECT_NEAR(r.w, 100, 1e-3);
+    expectNear(child.worldPosition(), 540 + (10 - 540) * 0.5f, 960 + (1900 - 960) * 0.5f);
+
+    // Rotation turns the hit area with it.
+    root->rect().scale = {1, 1};
+    Node& bar = root->createChild("bar");
+    bar.rect().sizeDelta = {400, 40};
+    EXPECT_TRUE(bar.containsPoint({540 + 150, 960}));
+    bar.rect().rotation = 90;
+    EXPECT_FALSE(bar.containsPoint({540 + 150, 960}));
+    EXPECT_TRUE(bar.containsPoint({540, 960 + 150}));
+    bar.rect().scale = {0, 0};
+    EXPECT_FALSE(bar.containsPoint({540, 960}));
+}
+
+TEST_F(NodeTest, DestructionWaitsForTheEndOfTheFrameThenHandlesReadNull) {
+    Node& piece = root->createChild("piece");
+    auto& probe = piece.add<Probe>();
+    auto gone = std::make_shared<bool>(false);
+    probe.destroyedFlag = gone;
+    Handle<Node> node = piece.handle();
+    Handle<Probe> behaviour = piece.getHandle<Probe>();
+    probe.Invoke("A", 0.f);
+
+    bool seenDuringFrame = false;
+    controller().onUpdate = [&] {
+        if (!node) return;
+        node->destroy();
+        seenDuringFrame = bool(node) && app().scene()->findByName("piece") && !*gone;
+    };
+    h->frames(1);
+    EXPECT_TRUE(seenDuringFrame);
+    EXPECT_TRUE(*gone);
+    EXPECT_FALSE(node);
+    EXPECT_FALSE(behaviour);
+    EXPECT_EQ(node.get(), nullptr);
+    EXPECT_EQ(root->childCount(), 0u);
+    h->frames(2);  // its delayed call went with it
+}
+
+TEST_F(NodeTest, BehaviourLifecycleOrder) {
+    Node& n = root->createChild("n");
+    auto& p = n.add<Probe>();
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"Awake"}));  // Awake when created
+    n.setActive(false);
+    h->frames(2);
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"Awake"}));  // no Start while hidden
+    n.setActive(true);
+    h->frames(1);
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"Awake", "Start"}));
+    EXPECT_EQ(p.updates, 1);
+    p.enabled = false;
+    h->frames(1);
+    EXPECT_EQ(p.updates, 1);
+}
+
+TEST_F(NodeTest, MovingUnderAnotherParentKeepsTheTreeSound) {
+    Node& a = root->createChild("a");
+    Node& b = root->createChild("b");
+    b.setParent(&a);
+    EXPECT_EQ(b.parent(), &a);
+    EXPECT_EQ(root->childCount(), 1u);
+    a.setParent(&b);  // a cycle is refused
+    EXPECT_EQ(a.parent(), root);
+    b.setParent(nullptr);
+    EXPECT_EQ(b.parent(), &app().scene()->canvas());
+}

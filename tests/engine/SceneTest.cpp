@@ -1,0 +1,193 @@
+// Scene files: loading, includes, field binding, deferred loads, what lives on, the check.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneCheck.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/engine/Probe.hpp"
+
+using namespace enginetest;
+using engine::Handle;
+using engine::Node;
+
+namespace {
+
+class Menu : public engine::Behaviour {
+public:
+    Menu() {
+        field("panelInicio", panelInicio);
+        field("titulo", titulo);
+        field("opcional", opcional, true);
+        fieldList("botones", botones);
+        method("Jugar", [this] { ++jugar; });
+        method("Elegir", [this](const engine::MethodArgs& a) {
+            elegido = a.text + "@" + (a.sender ? a.sender->name() : "");
+        });
+        method("Salir", [this] { app().loadScene("Other"); });
+    }
+    Handle<Node> panelInicio;
+    Handle<engine::Text> titulo;
+    Handle<engine::Image> opcional;
+    std::vector<Handle<Node>> botones;
+    int jugar = 0;
+    std::string elegido;
+};
+
+const char* kPanels = R"({"nodes": [
+  {"name": "panel", "stretch": true, "image": {"color": "#FF8A3D80"},
+   "children": [
+     {"name": "titulo", "text": {"text": "base", "color": [0.2, 0.2, 0.2, 1]}},
+     {"name": "botonJugar", "size": [200, 120], "image": {}, "button": {"action": "Jugar"}}
+   ]}
+]})";
+
+const char* kMenu = R"({
+  "controller": "Menu",
+  "fields": {"panelInicio": "panel"},
+  "nodes": [
+    {"include": "comun/Paneles",
+     "set": {"titulo": {"text": {"text": "set by the scene"}}},
+     "append": {"panel": [{"name": "extra"}]}},
+    {"name": "botones", "children": [
+      {"name": "uno", "button": {"action": "Elegir", "arg": "1"}},
+      {"name": "dos", "button": {"action": "Elegir", "arg": "2"}}
+    ]}
+  ]
+})";
+
+struct SceneTest : ::testing::Test, EngineFixture {
+    void SetUp() override {
+        app().registry().add<Menu>("Menu");
+        scene("comun/Paneles", kPanels);
+        scene("Menu", kMenu);
+        scene("Other", R"({"controller": "Probe", "nodes": [{"name": "otro"}]})");
+    }
+    Menu& menu() { return *static_cast<Menu*>(app().scene()->controller()); }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, LoadBuildsTreeIncludesAndBindsFields) {
+    ASSERT_TRUE(h->load("Menu"));
+    EXPECT_TRUE(app().log().lines().empty() || !app().log().contains("scene Menu"));
+    Menu& m = menu();
+    EXPECT_EQ(m.panelInicio.get(), h->node("panel"));
+    ASSERT_TRUE(m.titulo);
+    EXPECT_EQ(m.titulo->text(), "set by the scene");
+    EXPECT_FALSE(m.opcional);
+    ASSERT_EQ(m.botones.size(), 2u);
+    EXPECT_EQ(m.botones[1]->name(), "dos");
+    EXPECT_NE(h->node("panel/extra"), nullptr);
+    auto* img = h->get<engine::Image>("panel");
+    EXPECT_EQ(img->color.to8(), (engine::Color8{255, 138, 61, 128}));
+    EXPECT_NEAR(h->node("panel")->worldRect().w, 1080, 1e-3);
+    EXPECT_EQ(app().sceneName(), "Menu");
+}
+
+TEST_F(SceneTest, ButtonsCallControllerMethodsWithSenderAndText) {
+    ASSERT_TRUE(h->load("Menu"));
+    EXPECT_TRUE(h->press("botonJugar"));
+    EXPECT_EQ(menu().jugar, 1);
+    EXPECT_TRUE(h->press("botones/dos"));
+    EXPECT_EQ(menu().elegido, "2@dos");
+    h->get<engine::Button>("botonJugar")->interactable = false;
+    EXPECT_FALSE(h->press("botonJugar"));
+    EXPECT_FALSE(h->press("nadie"));
+    EXPECT_EQ(menu().jugar, 1);
+}
+
+TEST_F(SceneTest, LoadAskedDuringAFrameHappensAtItsEndAndKeepsWhatLivesOn) {
+    ASSERT_TRUE(h->load("Menu"));
+    Node& keeper = app().scene()->canvas().createChild("keeper");
+    auto& kept = keeper.add<Probe>();
+    app().keepAcrossLoads(keeper);
+    Handle<Node> panel = h->node("panel")->handle();
+
+    std::string sceneDuringUpdate;
+    kept.onUpdate = [&] {
+        if (sceneDuringUpdate.empty()) {
+            app().loadScene("Other");
+            sceneDuringUpdate = app().sceneName();
+        }
+    };
+    h->frames(1);
+    EXPECT_EQ(sceneDuringUpdate, "Menu");
+    EXPECT_EQ(app().sceneName(), "Other");
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(h->node("keeper"), &keeper);
+    EXPECT_EQ(kept.count("OnDestroy"), 0);
+    EXPECT_NE(h->node("otro"), nullptr);
+    const int before = kept.updates;
+    h->frames(1);
+    EXPECT_EQ(kept.updates, before + 1);
+}
+
+TEST_F(SceneTest, ButtonThatLoadsASceneFinishesItsCallFirst) {
+    ASSERT_TRUE(h->load("Menu"));
+    auto& salir = h->node("panel")->createChild("salir").add<engine::Button>();
+    salir.action = "Salir";
+    EXPECT_TRUE(h->press("panel/salir"));
+    EXPECT_EQ(app().sceneName(), "Other");
+}
+
+TEST_F(SceneTest, UnknownOrBrokenSceneKeepsTheCurrentOne) {
+    ASSERT_TRUE(h->load("Menu"));
+    Handle<Node> panel = h->node("panel")->handle();
+    EXPECT_FALSE(h->load("NoSuchScene"));
+    EXPECT_TRUE(app().log().contains("NoSuchScene"));
+    scene("Broken", "{ not json");
+    EXPECT_FALSE(h->load("Broken"));
+    EXPECT_FALSE(h->load("../Menu"));
+    EXPECT_EQ(app().sceneName(), "Menu");
+    EXPECT_TRUE(panel);
+    h->frames(1);
+    EXPECT_TRUE(panel);
+}
+
+TEST_F(SceneTest, CheckReportsEveryFaultOfASceneFile) {
+    ASSERT_TRUE(h->load("Empty"));
+    EXPECT_EQ(engine::checkScene(app(), "Menu"), std::vector<std::string>{});
+    scene("Faulty", R"({
+      "controller": "Menu",
+      "fields": {"panelInicio": "nowhere", "sinCampo": "panel"},
+      "nodes": [
+        {"name": "titulo", "image": {"colour": [1, 1, 1, 1]}},
+        {"name": "b", "button": {"action": "NoExiste"}},
+        {"name": "c", "button": {"action": "A", "target": "holder"}},
+        {"name": "holder", "behaviours": [{"class": "Probe"}, {"class": "Ghost"}]},
+        {"name": "typo", "positon": [0, 0]},
+        {"include": "comun/Missing"}
+      ]})");
+    const auto problems = engine::checkScene(app(), "Faulty");
+    auto has = [&](const std::string& fragment) {
+        for (auto& p : problems)
+            if (p.find(fragment) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("\"panelInicio\"")) << "field with a path to nowhere";
+    EXPECT_TRUE(has("\"titulo\"")) << "node without the Text the field needs";
+    EXPECT_TRUE(has("sinCampo")) << "binding for an undeclared field";
+    EXPECT_TRUE(has("\"colour\"")) << "unknown key in a component";
+    EXPECT_TRUE(has("NoExiste")) << "button action missing on the controller";
+    EXPECT_FALSE(has("\"A\"")) << "target with the method is fine";
+    EXPECT_TRUE(has("Ghost")) << "unknown behaviour class";
+    EXPECT_TRUE(has("\"positon\"")) << "typo in a node key";
+    EXPECT_TRUE(has("comun/Missing")) << "missing include";
+    // Checking runs nothing and leaves the running scene alone.
+    EXPECT_EQ(app().scene()->name(), "Empty");
+}
+
+TEST_F(SceneTest, RunTimePiecesWithCallbacks) {
+    ASSERT_TRUE(h->load("Menu"));
+    Node& board = *h->node("panel");
+    std::vector<std::string> pressed;
+    for (const char* name : {"p1", "p2"}) {
+        Node& piece = board.createChild(name);
+        piece.add<engine::Image>().sprite = std::string("Imagenes/Juegos/COMUN/") + name;
+        piece.add<engine::Button>().onClick = [&](Node& n) { pressed.push_back(n.name()); };
+    }
+    EXPECT_TRUE(h->press("panel/p2"));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"p2"}));
+    EXPECT_EQ(h->get<engine::Image>("p1")->spriteName(), "p1");
+}
