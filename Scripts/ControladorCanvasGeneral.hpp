@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.hpp"
+
+namespace quivela {
+
+// Scale factors for a screen of height / width `res`; none above 1.79 (as tall as 16:9 or
+// taller).
+struct EscalasPantalla {
+    bool scalar = false;
+    float scaleAAplicar = 1.f;
+    float scaleAAplicarPeque = 1.f;
+    float scaleAAplicarMini = 1.f;
+};
+EscalasPantalla EscalasParaProporcion(float res);
+
+// Shrinks chosen objects of its scene on screens less tall, for their width, than 16:9.
+class ControladorCanvasGeneral : public engine::Behaviour {
+public:
+    ControladorCanvasGeneral();
+    void Awake() override;
+    void Start() override;
+
+    float h = 0.f, w = 0.f, res = 0.f;
+    float scaleAAplicar = 0.f, scaleAAplicarPeque = 0.f, scaleAAplicarMini = 0.f;
+    bool scalar = false;
+
+    std::vector<engine::Handle<engine::Node>> ObjetosAEscalarTotal;
+    std::vector<engine::Handle<engine::Node>> ObjetosAEscalarTotalPeque;
+    std::vector<engine::Handle<engine::Node>> ObjetosAEscalarSoloEscala;
+    std::vector<engine::Handle<engine::Node>> ObjetosAEscalarMasPequeño;
+    std::vector<engine::Handle<engine::Node>> ObjetosAEscalarMasMini;
+};
+
+}  // namespace quivela

@@ -1,0 +1,26 @@
+#include "Scripts/PuntosKVT.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "Scripts/Claves.hpp"
+
+namespace quivela {
+
+std::string PalabraModoPantallas(int dificultad) { return PalabraModo(dificultad == 1 ? 1 : 2); }
+
+int MediaKVT(std::span<const int> valores) {
+    if (valores.empty()) return 0;
+    std::int64_t suma = 0;
+    for (int v : valores) suma += v;
+    return static_cast<int>(suma / static_cast<std::int64_t>(valores.size()));
+}
+
+int SumaAcotada(int valor, int cambio) {
+    const std::int64_t r = std::int64_t{valor} + cambio;
+    return static_cast<int>(std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+}  // namespace quivela
