@@ -1,9 +1,9 @@
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 
 #include <array>
-#include <string_view>
 
 #include "Scripts/Claves.hpp"
+#include "Scripts/TablaJuegos.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -11,12 +11,6 @@
 namespace quivela {
 
 namespace {
-// The eighteen games whose scenes the list opens, each through "AbrirJuego<Game>".
-constexpr std::array<std::string_view, 18> kJuegosDeLaLista = {
-    "Encuentrame", "Iguales",     "SigueElCamino",     "CualSoy",     "Stop",
-    "AComer",      "Descubreme",  "Laboratorio",       "DulceDefensa", "Repetidos",
-    "IgualQueTu",  "EnElEspejo",  "EncuentraMiPareja", "TodoEnOrden", "HoraDelPostre",
-    "DeMenorAMayor", "LlevameACasa", "Pulsame"};
 constexpr std::array<const char*, 4> kFondos = {"Imagenes/fondo17", "Imagenes/fondo18",
                                                 "Imagenes/fondo19", "Imagenes/fondo20"};
 }  // namespace
@@ -26,8 +20,9 @@ ControladorTodosLosJuegos::ControladorTodosLosJuegos() {
     field("numeroMonedasPanelGeneral", numeroMonedasPanelGeneral);
     method("SeleccionarFondo", [this] { SeleccionarFondo(); });
     method("AtrasDesdeScenaTodosLosJuegos", [this] { AtrasDesdeScenaTodosLosJuegos(); });
-    for (std::string_view juego : kJuegosDeLaLista) {
-        std::string escena(juego);
+    // "AbrirJuego<Game>" loads the scene named after the game.
+    for (const Juegos& juego : TablaJuegos()) {
+        const std::string escena = juego.nombreJuego;
         method("AbrirJuego" + escena, [this, escena] { app().loadScene(escena); });
     }
 }

@@ -1,6 +1,12 @@
 #include "Scripts/Registro.hpp"
 
+#include "Scripts/ControladorCanvasGeneral.hpp"
+#include "Scripts/ControladorEstadisticas.hpp"
 #include "Scripts/ControladorGeneral.hpp"
+#include "Scripts/ControladorInicioBienvenida.hpp"
+#include "Scripts/ControladorInicioGeneral.hpp"
+#include "Scripts/ControladorTodosLosJuegos.hpp"
+#include "Scripts/ExplicacionKVT.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/SoundManager.hpp"
 
@@ -10,6 +16,12 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ListaJuegos>("ListaJuegos");
     registro.add<ControladorGeneral>("ControladorGeneral");
     registro.add<SoundManager>("SoundManager");
+    registro.add<ControladorInicioBienvenida>("ControladorInicioBienvenida");
+    registro.add<ControladorInicioGeneral>("ControladorInicioGeneral");
+    registro.add<ControladorTodosLosJuegos>("ControladorTodosLosJuegos");
+    registro.add<ControladorEstadisticas>("ControladorEstadisticas");
+    registro.add<ExplicacionKVT>("ExplicacionKVT");
+    registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
 }
 
 }  // namespace quivela
