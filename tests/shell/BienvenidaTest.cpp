@@ -135,7 +135,7 @@ TEST(Bienvenida, StartingTheEvaluationStoresNothing) {
 }
 
 TEST(Bienvenida, EvaluationSceneIsLoadedWhenItExists) {
-    EntornoShell e({{"LlevameACasaInicial", R"({"nodes": []})"}});
+    EntornoShell e(Escenas{{"LlevameACasaInicial", R"({"nodes": []})"}});
     e.Abrir("InicioBienvenida");
     e.Pulsar("botonAceptarTerminos");
     e.Pulsar("opcionRelax");

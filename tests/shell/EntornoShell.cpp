@@ -29,7 +29,7 @@ fs::path CarpetaTemporal() {
 
 fs::path CarpetaAssets() { return fs::path(QUIVELA_ASSETS_DIR); }
 
-EntornoShell::EntornoShell(std::map<std::string, std::string> escenasExtra,
+EntornoShell::EntornoShell(Escenas escenasExtra,
                            std::uint64_t semilla)
     : carpeta_(CarpetaTemporal()) {
     const fs::path assets = carpeta_ / "assets";

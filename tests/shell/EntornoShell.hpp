@@ -11,12 +11,15 @@ namespace quivela::prueba {
 
 inline constexpr engine::Date kHoy{2026, 12, 26};
 
+// Extra scene files by scene name.
+using Escenas = std::map<std::string, std::string>;
+
 // A headless app on a store of its own, in a folder of its own. The assets are the game's,
 // seen through a folder of links that holds only the shell's scenes (so scenes of later
 // screens and games read as unknown) plus any scene file the test adds.
 class EntornoShell {
 public:
-    explicit EntornoShell(std::map<std::string, std::string> escenasExtra = {},
+    explicit EntornoShell(Escenas escenasExtra = {},
                           std::uint64_t semilla = 7);
     ~EntornoShell();
 

@@ -49,7 +49,7 @@ TEST(Escalado, ScreensShrinkTheirListedObjectsTowardsTheTopEdge) {
         {"square", {1024, 1024}, 0.84f, 0.76f},
     };
     for (const auto& c : casos) {
-        EntornoShell e({{"PruebaEscalado", kEscenaEscalado}});
+        EntornoShell e(Escenas{{"PruebaEscalado", kEscenaEscalado}});
         e.app().device().screenSize = c.pantalla;
         e.Abrir("PruebaEscalado");
         engine::Node* arriba = e.Nodo("arriba");

@@ -340,7 +340,7 @@ TEST(InicioGeneral, UnknownTrainingSceneLeavesTheHomeScreen) {
     EXPECT_TRUE(e.app().log().contains("EntrenamientoDiario"));
     EXPECT_EQ(e.store().keys(), antes);
 
-    EntornoShell conEntreno({{"EntrenamientoDiario", R"({"nodes": []})"}});
+    EntornoShell conEntreno(Escenas{{"EntrenamientoDiario", R"({"nodes": []})"}});
     conEntreno.Abrir("InicioGeneral");
     conEntreno.Pulsar("botonEntrenamiento");
     EXPECT_EQ(conEntreno.app().sceneName(), "EntrenamientoDiario");

@@ -38,7 +38,7 @@ TEST(Musica, PonerMusicaJuegoPlaysTheSongOfTheRunningScene) {
         {"Stop", -1, "cancionStop"},
     };
     for (const auto& c : casos) {
-        EntornoShell e({{c.escena, kEscenaConSonidos}});
+        EntornoShell e(Escenas{{c.escena, kEscenaConSonidos}});
         if (c.sonido >= 0) e.store().setInt("SonidoActivado", c.sonido);
         e.Abrir(c.escena);
         auto sm = e.app().shared<SoundManager>();
@@ -54,7 +54,7 @@ TEST(Musica, PonerMusicaJuegoPlaysTheSongOfTheRunningScene) {
 }
 
 TEST(Musica, EverySourceIsBoundAndTheManagerGoesWithItsScene) {
-    EntornoShell e({{"Stop", kEscenaConSonidos}});
+    EntornoShell e(Escenas{{"Stop", kEscenaConSonidos}});
     e.Abrir("Stop");
     auto sm = e.app().shared<SoundManager>();
     ASSERT_TRUE(sm);
