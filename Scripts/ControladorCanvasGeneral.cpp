@@ -16,7 +16,9 @@ constexpr Banda kBandas[] = {
     {1.79f, 0.97f, 0.94f, 0.90f},
 };
 
-void Escalar(engine::Node& n, float s) { n.rect().scale = {s, s}; }
+void Escalar(engine::Node& n, float s) {
+    n.rect().scale = {s, s};
+}
 
 // Moves the pivot to the middle of the top edge without moving the rect, so that the scale
 // then shrinks the object towards its top edge.

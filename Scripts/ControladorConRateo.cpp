@@ -23,7 +23,9 @@ ControladorConRateo::ControladorConRateo() {
     method("EnviarMail", [this] { EnviarMail(); });
 }
 
-void ControladorConRateo::Awake() { enlaces = CargarEnlaces(app()); }
+void ControladorConRateo::Awake() {
+    enlaces = CargarEnlaces(app());
+}
 
 void ControladorConRateo::ComprobarSacarPanelRatear() {
     if (!PanelRatearDebido(app().store())) return;

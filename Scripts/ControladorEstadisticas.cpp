@@ -95,12 +95,16 @@ engine::Routine ControladorEstadisticas::SubirBarras() {
     }
 }
 
-void ControladorEstadisticas::AtrasPanelEstadisticas() { app().loadScene("InicioGeneral"); }
+void ControladorEstadisticas::AtrasPanelEstadisticas() {
+    app().loadScene("InicioGeneral");
+}
 
 void ControladorEstadisticas::IrApanelGeneralDesdeResultadosIniciales() {
     app().loadScene("InicioGeneral");
 }
 
-void ControladorEstadisticas::AbrirPanelExplicacionKVT() { app().loadScene("ExplicacionKVT"); }
+void ControladorEstadisticas::AbrirPanelExplicacionKVT() {
+    app().loadScene("ExplicacionKVT");
+}
 
 }  // namespace quivela

@@ -116,7 +116,9 @@ void ControladorInicioBienvenida::PasarAOfertaDePrueba() {
     Mostrar(fondo5, true);
 }
 
-void ControladorInicioBienvenida::BotonEmpezarPrueba() { app().loadScene("LlevameACasaInicial"); }
+void ControladorInicioBienvenida::BotonEmpezarPrueba() {
+    app().loadScene("LlevameACasaInicial");
+}
 
 void ControladorInicioBienvenida::SaltarPruebaInicial() {
     app().store().setInt(std::string(kDatosInicialesCargados), 1);

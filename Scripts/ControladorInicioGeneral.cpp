@@ -97,9 +97,15 @@ void ControladorInicioGeneral::MostrarModoYMedia() {
     if (puntosKVTText) puntosKVTText->setText(std::to_string(kvtint));
 }
 
-void ControladorInicioGeneral::CargarEscenaTodosLosJuegos() { app().loadScene("TodosLosJuegos"); }
-void ControladorInicioGeneral::CargarEscenaEstadisticas() { app().loadScene("Estadisticas"); }
-void ControladorInicioGeneral::AbrirScenaEntrenamiento() { app().loadScene("EntrenamientoDiario"); }
+void ControladorInicioGeneral::CargarEscenaTodosLosJuegos() {
+    app().loadScene("TodosLosJuegos");
+}
+void ControladorInicioGeneral::CargarEscenaEstadisticas() {
+    app().loadScene("Estadisticas");
+}
+void ControladorInicioGeneral::AbrirScenaEntrenamiento() {
+    app().loadScene("EntrenamientoDiario");
+}
 
 void ControladorInicioGeneral::AbrirOpciones() {
     auto& store = app().store();
@@ -146,8 +152,12 @@ void ControladorInicioGeneral::CambiaDificultadADesafio() {
     app().store().setInt(std::string(kDificultad), 2);
 }
 
-void ControladorInicioGeneral::ActivarPanelExplicacionRelax() { Mostrar(panelExplicacionRelax, true); }
-void ControladorInicioGeneral::AtrasPanelExplicacionRelax() { Mostrar(panelExplicacionRelax, false); }
+void ControladorInicioGeneral::ActivarPanelExplicacionRelax() {
+    Mostrar(panelExplicacionRelax, true);
+}
+void ControladorInicioGeneral::AtrasPanelExplicacionRelax() {
+    Mostrar(panelExplicacionRelax, false);
+}
 void ControladorInicioGeneral::ActivarPanelExplicacionDesafio() {
     Mostrar(panelExplicacionDesafio, true);
 }

@@ -35,7 +35,9 @@ void ControladorTodosLosJuegos::Awake() {
             std::to_string(app().store().getInt(std::string(kMonedas), 0)));
 }
 
-void ControladorTodosLosJuegos::Start() { ComprobarSacarPanelRatear(); }
+void ControladorTodosLosJuegos::Start() {
+    ComprobarSacarPanelRatear();
+}
 
 void ControladorTodosLosJuegos::SeleccionarFondo() {
     const int r = app().random().range(1, 5);

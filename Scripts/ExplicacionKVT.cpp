@@ -8,6 +8,8 @@ ExplicacionKVT::ExplicacionKVT() {
     method("CerrarPanelExplicacionKVT", [this] { CerrarPanelExplicacionKVT(); });
 }
 
-void ExplicacionKVT::CerrarPanelExplicacionKVT() { app().loadScene("Estadisticas"); }
+void ExplicacionKVT::CerrarPanelExplicacionKVT() {
+    app().loadScene("Estadisticas");
+}
 
 }  // namespace quivela

@@ -8,7 +8,9 @@
 
 namespace quivela {
 
-std::string PalabraModoPantallas(int dificultad) { return PalabraModo(dificultad == 1 ? 1 : 2); }
+std::string PalabraModoPantallas(int dificultad) {
+    return PalabraModo(dificultad == 1 ? 1 : 2);
+}
 
 int MediaKVT(std::span<const int> valores) {
     if (valores.empty()) return 0;
@@ -20,7 +22,7 @@ int MediaKVT(std::span<const int> valores) {
 int SumaAcotada(int valor, int cambio) {
     const std::int64_t r = std::int64_t{valor} + cambio;
     return static_cast<int>(std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::max()));
 }
 
 }  // namespace quivela

@@ -9,8 +9,9 @@ namespace quivela::prueba {
 namespace {
 
 const std::vector<std::string> kPanelesBienvenida = {
-    "panelTerminosYCondiciones", "fondo1", "panelElijeDif", "fondo2", "panelExplicacionDifNormal",
-    "fondo3", "panelExplicacionDifAlta", "fondo4", "panelExplicacionPrueba", "fondo5"};
+    "panelTerminosYCondiciones", "fondo1", "panelElijeDif",           "fondo2",
+    "panelExplicacionDifNormal", "fondo3", "panelExplicacionDifAlta", "fondo4",
+    "panelExplicacionPrueba",    "fondo5"};
 
 // The welcome objects shown, in the order of kPanelesBienvenida.
 std::vector<std::string> Mostrados(const EntornoShell& e) {

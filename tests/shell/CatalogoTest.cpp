@@ -6,7 +6,7 @@
 namespace quivela::prueba {
 namespace {
 
-TEST(Catalogo, CreatedByTheWelcomeAndLivingAcrossLoads) {
+TEST(CatalogoEnVivo, CreatedByTheWelcomeAndLivingAcrossLoads) {
     EntornoShell e;
     EXPECT_FALSE(e.app().shared<ListaJuegos>());
     e.Abrir("InicioBienvenida");
@@ -14,8 +14,8 @@ TEST(Catalogo, CreatedByTheWelcomeAndLivingAcrossLoads) {
     ASSERT_TRUE(lista);
     const ListaJuegos* primera = lista.get();
 
-    for (const char* escena : {"InicioGeneral", "TodosLosJuegos", "Estadisticas",
-                               "ExplicacionKVT", "InicioBienvenida", "InicioGeneral"}) {
+    for (const char* escena : {"InicioGeneral", "TodosLosJuegos", "Estadisticas", "ExplicacionKVT",
+                               "InicioBienvenida", "InicioGeneral"}) {
         e.Abrir(escena);
         auto ahora = e.app().shared<ListaJuegos>();
         ASSERT_TRUE(ahora) << escena;

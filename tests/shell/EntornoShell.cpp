@@ -1,38 +1,22 @@
 #include "tests/shell/EntornoShell.hpp"
 
-#include <fstream>
-#include <random>
-
-#include "Scripts/Registro.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Text.hpp"
 
 namespace fs = std::filesystem;
 
 namespace quivela::prueba {
 
 namespace {
-
 constexpr const char* kEscenasShell[] = {"InicioBienvenida", "InicioGeneral", "TodosLosJuegos",
                                          "Estadisticas", "ExplicacionKVT"};
-
-fs::path CarpetaTemporal() {
-    std::random_device rd;
-    for (;;) {
-        fs::path p = fs::temp_directory_path() / ("quivela-shell-" + std::to_string(rd()));
-        if (fs::create_directory(p)) return p;
-    }
-}
-
 }  // namespace
 
-fs::path CarpetaAssets() { return fs::path(QUIVELA_ASSETS_DIR); }
+fs::path CarpetaAssets() {
+    return fs::path(QUIVELA_ASSETS_DIR);
+}
 
-EntornoShell::EntornoShell(Escenas escenasExtra,
-                           std::uint64_t semilla)
-    : carpeta_(CarpetaTemporal()) {
-    const fs::path assets = carpeta_ / "assets";
+EntornoShell::EntornoShell(const Escenas& escenasExtra, std::uint64_t semilla) {
+    const fs::path assets = fs::path(carpeta_.path()) / "assets";
     fs::create_directories(assets / "scenes");
     for (const auto& entrada : fs::directory_iterator(CarpetaAssets()))
         if (entrada.path().filename() != "scenes")
@@ -43,59 +27,33 @@ EntornoShell::EntornoShell(Escenas escenasExtra,
         fs::create_symlink(CarpetaAssets() / "scenes" / archivo, assets / "scenes" / archivo);
     }
     for (const auto& [nombre, contenido] : escenasExtra)
-        std::ofstream(assets / "scenes" / (nombre + ".json")) << contenido;
+        carpeta_.write("assets/scenes/" + nombre + ".json", contenido);
 
-    engine::AppConfig config;
-    config.assetsDir = assets.string();
-    config.storePath = (carpeta_ / "settings.db").string();
-    config.seed = semilla;
-    config.headless = true;
-    config.language = "es";
-    app_ = std::make_unique<engine::App>(config);
-    app_->log().echo = false;
-    app_->setClock(std::make_unique<engine::FixedClock>(kHoy));
-    RegistrarControladores(app_->registry());
-}
-
-EntornoShell::~EntornoShell() {
-    app_.reset();
-    std::error_code ec;
-    fs::remove_all(carpeta_, ec);
+    test::HarnessOptions opciones;
+    opciones.assetsDir = assets.string();
+    opciones.storePath = carpeta_.file("settings.db");
+    opciones.seed = semilla;
+    opciones.today = kHoy;
+    harness_ = std::make_unique<test::Harness>(opciones);
 }
 
 void EntornoShell::Abrir(const std::string& escena) {
-    app_->loadScene(escena);
-    app_->frame(1.f / 60.f);
+    harness_->load(escena);
+    harness_->frames(1);
 }
 
 bool EntornoShell::Pulsar(const std::string& objeto) {
-    const bool pulsado = app_->tapNode(objeto);
-    app_->frame(1.f / 60.f);
+    const bool pulsado = harness_->tap(objeto);
+    harness_->frames(1);
     return pulsado;
 }
 
 void EntornoShell::CambiarHoy(engine::Date hoy) {
-    app_->setClock(std::make_unique<engine::FixedClock>(hoy));
-}
-
-engine::Node* EntornoShell::Nodo(const std::string& nombre) const {
-    return app_->scene() ? app_->scene()->findByName(nombre) : nullptr;
-}
-
-bool EntornoShell::Visible(const std::string& nombre) const {
-    engine::Node* n = Nodo(nombre);
-    return n && n->activeInHierarchy();
-}
-
-std::string EntornoShell::Texto(const std::string& nombre) const {
-    engine::Node* n = Nodo(nombre);
-    auto* t = n ? n->get<engine::Text>() : nullptr;
-    return t ? t->shownText() : "<no label " + nombre + ">";
+    app().setClock(std::make_unique<engine::FixedClock>(hoy));
 }
 
 std::string EntornoShell::Sprite(const std::string& nombre) const {
-    engine::Node* n = Nodo(nombre);
-    auto* i = n ? n->get<engine::Image>() : nullptr;
+    auto* i = harness_->get<engine::Image>(nombre);
     return i ? i->sprite : "<no image " + nombre + ">";
 }
 

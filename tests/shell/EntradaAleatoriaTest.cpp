@@ -14,8 +14,7 @@ namespace {
 // frames of random length. Nothing may crash or hang, and the store must still read.
 TEST(EntradaAleatoria, RandomTapsAcrossTheShell) {
     const std::set<std::string> escenasShell = {"InicioBienvenida", "InicioGeneral",
-                                                "TodosLosJuegos", "Estadisticas",
-                                                "ExplicacionKVT"};
+                                                "TodosLosJuegos", "Estadisticas", "ExplicacionKVT"};
     for (std::uint64_t semilla : {1u, 2u, 3u}) {
         EntornoShell e({}, semilla);
         std::mt19937_64 azar(semilla);

@@ -13,10 +13,10 @@ TEST(Escalado, RatioBandsAndTheirBoundaries) {
         float total, peque, mini;
     };
     const Caso casos[] = {
-        {1.f, true, 0.84f, 0.80f, 0.76f},      {1.3f, true, 0.84f, 0.80f, 0.76f},
-        {1.3001f, true, 0.89f, 0.84f, 0.80f},  {1.55f, true, 0.89f, 0.84f, 0.80f},
-        {1.5501f, true, 0.97f, 0.94f, 0.90f},  {1.79f, true, 0.97f, 0.94f, 0.90f},
-        {1.7901f, false, 1.f, 1.f, 1.f},       {2.f, false, 1.f, 1.f, 1.f},
+        {1.f, true, 0.84f, 0.80f, 0.76f},     {1.3f, true, 0.84f, 0.80f, 0.76f},
+        {1.3001f, true, 0.89f, 0.84f, 0.80f}, {1.55f, true, 0.89f, 0.84f, 0.80f},
+        {1.5501f, true, 0.97f, 0.94f, 0.90f}, {1.79f, true, 0.97f, 0.94f, 0.90f},
+        {1.7901f, false, 1.f, 1.f, 1.f},      {2.f, false, 1.f, 1.f, 1.f},
     };
     for (const auto& c : casos) {
         const EscalasPantalla e = EscalasParaProporcion(c.res);

@@ -63,9 +63,8 @@ TEST(Estadisticas, BarsFillOneAfterAnotherAndLabelsAppearAsTheyStop) {
 
     e.Avanzar(6.f);
     const std::pair<const char*, const char*> textos[] = {
-        {"Concentracion", "1000/1000"}, {"Memoria", "400/1000"},
-        {"Calculo", "-20/1000"},        {"InteligenciaEspacial", "1/1000"},
-        {"Logica", "735/1000"},         {"Reaccion", "250/1000"}};
+        {"Concentracion", "1000/1000"},     {"Memoria", "400/1000"}, {"Calculo", "-20/1000"},
+        {"InteligenciaEspacial", "1/1000"}, {"Logica", "735/1000"},  {"Reaccion", "250/1000"}};
     for (const auto& [c, t] : textos) {
         EXPECT_TRUE(e.Visible(std::string("KVT") + c + "Text")) << c;
         EXPECT_EQ(e.Texto(std::string("KVT") + c + "Text"), t);

@@ -107,7 +107,7 @@ TEST(InicioGeneral, RatingPromptRule) {
         bool debido;
     };
     const Caso casos[] = {
-        {5, 0, 0, false}, {6, 0, 0, true},   {40, 1, 0, false}, {6, 1, 0, false},
+        {5, 0, 0, false},  {6, 0, 0, true},  {40, 1, 0, false}, {6, 1, 0, false},
         {24, 0, 1, false}, {25, 0, 1, true}, {25, 1, 1, true},  {0, 0, 0, false},
     };
     for (const auto& c : casos)
@@ -309,19 +309,16 @@ TEST(InicioGeneral, ContactMailAndShare) {
 
 TEST(InicioGeneral, MyEscapeURLWritesSpacesAsPercent20) {
     const std::pair<const char*, const char*> casos[] = {
-        {"Quivela", "Quivela"},
-        {"hola mundo", "hola%20mundo"},
-        {"a+b", "a%2Bb"},
-        {"a b+c", "a%20b%2Bc"},
-        {"camión", "cami%C3%B3n"},
-        {"¿qué tal?", "%C2%BFqu%C3%A9%20tal%3F"},
+        {"Quivela", "Quivela"},    {"hola mundo", "hola%20mundo"},
+        {"a+b", "a%2Bb"},          {"a b+c", "a%20b%2Bc"},
+        {"camión", "cami%C3%B3n"}, {"¿qué tal?", "%C2%BFqu%C3%A9%20tal%3F"},
     };
     for (const auto& [entrada, salida] : casos) EXPECT_EQ(MyEscapeURL(entrada), salida) << entrada;
 }
 
 TEST(InicioGeneral, NavigationLoadsTheScreens) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"botonTodosLosJuegos", "TodosLosJuegos"}, {"botonEstadisticas", "Estadisticas"}};
+    const std::pair<const char*, const char*> casos[] = {{"botonTodosLosJuegos", "TodosLosJuegos"},
+                                                         {"botonEstadisticas", "Estadisticas"}};
     for (const auto& [boton, escena] : casos) {
         EntornoShell e;
         e.Abrir("InicioGeneral");

@@ -29,7 +29,7 @@ int TotalReproducciones(EntornoShell& e) {
 TEST(Musica, PonerMusicaJuegoPlaysTheSongOfTheRunningScene) {
     struct Caso {
         const char* escena;
-        int sonido;  // -1: key missing
+        int sonido;          // -1: key missing
         const char* fuente;  // null: nothing plays
     };
     const Caso casos[] = {
