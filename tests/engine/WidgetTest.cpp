@@ -1,0 +1,259 @@
+// Widgets: taps and what blocks them, layout groups, animators, texts, images, audio.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/ui/Animator.hpp"
+#include "engine/ui/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/engine/Probe.hpp"
+
+using namespace enginetest;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+// Cards at the canvas centre (540, 960); each case adds something over or inside them.
+const char* kBoard = R"({
+  "controller": "Probe",
+  "nodes": [
+    {"name": "card", "size": [300, 300], "image": {"color": [1, 1, 1, 1]},
+     "button": {"action": "A"},
+     "children": [
+       {"name": "picture", "stretch": true, "image": {"sprite": "Imagenes/x", "raycast": false}},
+       {"name": "label", "stretch": true, "text": {"text": "hola"}}
+     ]},
+    {"name": "ghost", "size": [300, 300], "image": {"color": [1, 1, 1, 0]}, "active": false},
+    {"name": "locked", "pos": [0, 600], "size": [200, 200], "image": {},
+     "button": {"action": "B", "interactable": false}},
+    {"name": "grid", "size": [600, 400], "pos": [0, -600],
+     "layout": {"kind": "grid", "cell": [100, 100], "spacing": [20, 20], "columns": 3},
+     "children": [{"name": "g0"}, {"name": "g1"}, {"name": "g2", "active": false}, {"name": "g3"}]},
+    {"name": "pop", "text": {"text": "0"},
+     "animator": {"clips": {
+       "Sube": {"end": "reset", "tweens": [{"prop": "scale", "from": [1, 1], "to": [2, 2], "duration": 0.2, "ease": "linear"}]},
+       "Queda": {"tweens": [{"prop": "position", "from": [0, 0], "to": [0, 100], "duration": 0.2},
+                            {"prop": "alpha", "from": 1, "to": 0, "duration": 0.1, "delay": 0.1}]},
+       "Gira": {"end": "loop", "tweens": [{"prop": "rotation", "from": 0, "to": 360, "duration": 1, "ease": "linear"}]}}}}
+  ]})";
+
+struct WidgetTest : ::testing::Test, EngineFixture {
+    Probe* p = nullptr;
+    void SetUp() override {
+        scene("Board", kBoard);
+        ASSERT_TRUE(h->load("Board"));
+        p = &controller();
+        p->calls.clear();
+    }
+};
+
+const Vec2 kCentre{540, 960};
+
+}  // namespace
+
+TEST_F(WidgetTest, TapGoesToTheHitNodesOwnButtonThroughPicturesWithRaycastOff) {
+    EXPECT_EQ(h->tapAt(kCentre), h->node("card"));
+    EXPECT_EQ(p->calls, (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(h->tap("card"));
+    EXPECT_EQ(h->tapAt({10, 10}), nullptr);  // nothing there
+}
+
+TEST_F(WidgetTest, ImageWithoutButtonOnTopBlocksEvenWhenTransparent) {
+    h->node("ghost")->setActive(true);
+    EXPECT_EQ(h->tapAt(kCentre), h->node("ghost"));
+    EXPECT_FALSE(h->tap("card"));
+    EXPECT_TRUE(p->calls.empty());
+    h->node("ghost")->setActive(false);  // hidden nodes take no taps
+    EXPECT_TRUE(h->tap("card"));
+}
+
+TEST_F(WidgetTest, TextThatCatchesTapsBlocksItsCard) {
+    h->get<engine::Text>("label")->raycastTarget = true;
+    EXPECT_EQ(h->tapAt(kCentre), h->node("label"));
+    EXPECT_TRUE(p->calls.empty());
+}
+
+TEST_F(WidgetTest, NonInteractableButtonSwallowsTheTapWithoutCalling) {
+    EXPECT_EQ(h->tapAt({540, 1560}), h->node("locked"));
+    EXPECT_FALSE(h->press("locked"));
+    EXPECT_TRUE(p->calls.empty());
+}
+
+TEST_F(WidgetTest, ScreenPixelsMapToCanvasUnitsYUp) {
+    // Harness screen 1080 x 1920 pixels: a pixel near the top is near the canvas top.
+    EXPECT_EQ(app().tapScreen({540, 960}), h->node("card"));
+    EXPECT_EQ(app().tapScreen({540, 1920 - 1560}), h->node("locked"));
+}
+
+TEST_F(WidgetTest, GridPlacesActiveChildrenInOrderAtOnce) {
+    Node& grid = *h->node("grid");
+    auto centre = [&](const char* n) { return h->node(n)->worldRect().center(); };
+    // g2 is hidden: g0, g1, g3 fill the first row of 3 columns (100 + 20 spacing), centred.
+    EXPECT_NEAR(centre("g0").x, 540 - 120, 1e-3);
+    EXPECT_NEAR(centre("g1").x, 540, 1e-3);
+    EXPECT_NEAR(centre("g3").x, 540 + 120, 1e-3);
+    EXPECT_NEAR(centre("g3").y, centre("g0").y, 1e-3);
+
+    Node& added = grid.createChild("g4");  // readable right after creation: second row
+    EXPECT_NEAR(added.worldRect().center().x, centre("g0").x, 1e-3);
+    EXPECT_NEAR(centre("g0").y - added.worldRect().center().y, 120, 1e-3);
+    EXPECT_NEAR(added.worldRect().w, 100, 1e-3);
+
+    h->node("g2")->setActive(true);  // takes its place in creation order
+    EXPECT_NEAR(centre("g2").x, 540 + 120, 1e-3);
+    EXPECT_NEAR(centre("g3").x, 540 - 120, 1e-3);
+    EXPECT_NEAR(centre("g4").x, 540, 1e-3);
+    EXPECT_NEAR(centre("g0").y - centre("g3").y, 120, 1e-3);
+}
+
+TEST_F(WidgetTest, RowAndColumnStackTheirChildren) {
+    Node& row = app().scene()->canvas().createChild("row");
+    row.rect().sizeDelta = {500, 100};
+    auto& lg = row.add<engine::LayoutGroup>();
+    lg.kind = engine::LayoutKind::Row;
+    lg.spacing = {10, 0};
+    for (const char* n : {"r0", "r1"}) row.createChild(n).rect().sizeDelta = {100, 50};
+    EXPECT_NEAR(h->node("r1")->worldRect().x - h->node("r0")->worldRect().x, 110, 1e-3);
+    EXPECT_NEAR(h->node("r0")->worldRect().h, 100, 1e-3);  // takes the row's height
+    lg.kind = engine::LayoutKind::Column;
+    lg.controlChildSize = false;
+    lg.layout();
+    EXPECT_GT(h->node("r0")->worldRect().y, h->node("r1")->worldRect().y);  // top to bottom
+}
+
+TEST_F(WidgetTest, AnimatorClipsFollowScaledTimeAndEndAsDeclared) {
+    auto* anim = h->get<engine::Animator>("pop");
+    Node& pop = *h->node("pop");
+    anim->SetTrigger("Sube");
+    h->frames(1, 0.1f);
+    EXPECT_NEAR(pop.rect().scale.x, 1.5f, 1e-3);
+    app().time().timeScale = 0.f;
+    h->frames(5, 0.1f);
+    EXPECT_NEAR(pop.rect().scale.x, 1.5f, 1e-3);
+    app().time().timeScale = 1.f;
+    h->frames(2, 0.1f);
+    EXPECT_EQ(pop.rect().scale, (Vec2{1, 1}));  // reset at the end
+    EXPECT_FALSE(anim->isPlaying());
+
+    anim->SetTrigger("Queda");
+    h->advance(0.5f);
+    EXPECT_NEAR(pop.rect().anchoredPosition.y, 100, 1e-3);  // held
+    EXPECT_NEAR(h->get<engine::Text>("pop")->color.a, 0, 1e-3);
+
+    anim->SetTrigger("Gira");
+    h->frames(1, 0.25f);
+    h->frames(5, 0.25f);  // 1.5 s of a 1 s loop
+    EXPECT_NEAR(pop.rect().rotation, 180, 1e-2);
+    EXPECT_TRUE(anim->isPlaying());
+
+    anim->SetTrigger("SinClip");
+    EXPECT_EQ(h->triggers("pop"), (std::vector<std::string>{"Sube", "Queda", "Gira", "SinClip"}));
+}
+
+TEST_F(WidgetTest, FillAmountStaysWithinZeroAndOne) {
+    engine::Image img;
+    for (auto [in, out] : {std::pair{-0.5f, 0.f}, {0.25f, 0.25f}, {1.7f, 1.f}, {NAN, 0.f}}) {
+        img.setFillAmount(in);
+        EXPECT_EQ(img.fillAmount(), out);
+    }
+}
+
+TEST_F(WidgetTest, TextShowsPhrasesAndShrinksToFit) {
+    auto* t = h->get<engine::Text>("label");
+    t->setPhraseKey("saludo");
+    EXPECT_EQ(t->shownText(), "Hola");
+    app().phrases().setLanguage("en");
+    EXPECT_EQ(t->shownText(), "Hello");
+    t->setPhraseKey("falta.clave");
+    EXPECT_EQ(t->shownText(), "falta.clave");
+    t->shownText();
+    int lines = 0;
+    for (auto& l : app().log().lines()) lines += l.text.find("falta.clave") != std::string::npos;
+    EXPECT_EQ(lines, 1);  // logged once
+    t->setText("1234");
+    EXPECT_TRUE(t->phraseKey().empty());
+
+    t->autoSize = true;
+    t->minSize = 10;
+    t->maxSize = 80;
+    EXPECT_EQ(t->resolvedFontSize(), 80);  // short text in a 300 x 300 card
+    t->setText(std::string(30, 'x'));
+    const float s = t->resolvedFontSize();
+    EXPECT_EQ(s, 18);  // 0.55 em a character: 30 x 0.55 x 18 = 297
+    EXPECT_LE(engine::estimateTextSize(t->text(), s).x, 300);
+}
+
+TEST(PhrasesTest, LanguageComesFromTheLocaleSpanishByDefault) {
+    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string saved[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* v = std::getenv(vars[i]);
+        had[i] = v;
+        saved[i] = v ? v : "";
+        unsetenv(vars[i]);
+    }
+    EXPECT_EQ(engine::Phrases::languageFromLocale(), "es");
+    setenv("LANG", "en_GB.UTF-8", 1);
+    EXPECT_EQ(engine::Phrases::languageFromLocale(), "en");
+    setenv("LC_MESSAGES", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(engine::Phrases::languageFromLocale(), "es");
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    EXPECT_EQ(engine::Phrases::languageFromLocale(), "en");
+    for (int i = 0; i < 3; ++i)
+        if (had[i])
+            setenv(vars[i], saved[i].c_str(), 1);
+        else
+            unsetenv(vars[i]);
+}
+
+namespace {
+
+class FakeAudio : public engine::Audio {
+public:
+    int play(const std::string& clip, bool loop, float) override {
+        played.push_back(clip + (loop ? " loop" : ""));
+        return next++;
+    }
+    void stop(int channel) override { stopped.push_back(channel); }
+    bool isPlaying(int channel) const override {
+        return std::find(stopped.begin(), stopped.end(), channel) == stopped.end();
+    }
+    void setVolume(int, float) override {}
+    std::vector<std::string> played;
+    std::vector<int> stopped;
+    int next = 1;
+};
+
+}  // namespace
+
+TEST_F(WidgetTest, AudioSourceCountsPlaysWithoutAudioAndStopsWithItsScene) {
+    Node& n = app().scene()->canvas().createChild("sound");
+    auto& src = n.add<engine::AudioSource>();
+    src.clip = "songs/Encuentrame";
+    src.Play();
+    EXPECT_EQ(src.playCount(), 1);
+    EXPECT_FALSE(src.isPlaying());
+
+    auto audio = std::make_unique<FakeAudio>();
+    FakeAudio* fake = audio.get();
+    app().setAudio(std::move(audio));
+    src.loop = true;
+    src.Play();
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_EQ(fake->played, (std::vector<std::string>{"songs/Encuentrame loop"}));
+    ASSERT_TRUE(h->load("Board"));
+    EXPECT_EQ(fake->stopped, (std::vector<int>{1}));  // a source that goes stops its sound
+}
+
+TEST_F(WidgetTest, DeviceRecordsOutwardActions) {
+    app().device().openUrl("https://example.org/terminos");
+    app().device().share("texto");
+    ASSERT_EQ(app().device().actions.size(), 2u);
+    EXPECT_EQ(app().device().actions[1].kind, "share");
+}
