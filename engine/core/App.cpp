@@ -94,6 +94,7 @@ App::App(AppConfig config)
       device_(std::make_unique<Device>()),
       clock_(std::make_unique<LocalClock>()),
       internals_(std::make_unique<AppInternals>()) {
+    log_.echoLevel = config_.logEcho;
     device_->screenSize = {float(config_.windowWidth), float(config_.windowHeight)};
     device_->headless = config_.headless;
     phrases_.load(config_.assetsDir, log_);

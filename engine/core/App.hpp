@@ -32,8 +32,9 @@ struct AppConfig {
     bool headless = true;
     int windowWidth = 540;
     int windowHeight = 960;
-    bool audio = false;    // open an audio device (silence when none can be opened)
-    std::string language;  // empty: from the locale
+    bool audio = false;                  // open an audio device (silence when none can be opened)
+    std::string language;                // empty: from the locale
+    LogLevel logEcho = LogLevel::Debug;  // lowest level the log prints to stderr
 };
 
 // The one object that owns everything: time, scenes, behaviours' schedules, the store, the

@@ -21,7 +21,7 @@ static const char* levelName(LogLevel level) {
 
 void Log::write(LogLevel level, const std::string& msg) {
     lines_.push_back({level, msg});
-    if (echo) std::fprintf(stderr, "[%s] %s\n", levelName(level), msg.c_str());
+    if (echo && level >= echoLevel) std::fprintf(stderr, "[%s] %s\n", levelName(level), msg.c_str());
 }
 
 void Log::once(LogLevel level, const std::string& key, const std::string& msg) {

@@ -27,7 +27,8 @@ public:
     bool contains(const std::string& fragment) const;
     void clear() { lines_.clear(); }
 
-    bool echo = true;  // also print to stderr
+    bool echo = true;                      // also print to stderr...
+    LogLevel echoLevel = LogLevel::Debug;  // ...the lines of this level and above
 
 private:
     std::vector<Line> lines_;

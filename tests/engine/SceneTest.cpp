@@ -191,3 +191,29 @@ TEST_F(SceneTest, RunTimePiecesWithCallbacks) {
     EXPECT_EQ(pressed, (std::vector<std::string>{"p2"}));
     EXPECT_EQ(h->get<engine::Image>("p1")->spriteName(), "p1");
 }
+
+namespace {
+
+class Unico : public engine::Behaviour {
+public:
+    void Awake() override { claimed = app().claimShared(*this); }
+    bool claimed = false;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, SharedInstanceIsWeakAndFreedWithItsScene) {
+    app().registry().add<Unico>("Unico");
+    scene("ConUnico", R"({"controller": "Unico", "nodes": [{"name": "otro",
+                          "behaviours": [{"class": "Unico"}]}]})");
+    ASSERT_TRUE(h->load("ConUnico"));
+    auto first = app().shared<Unico>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.get(), app().scene()->controller());
+    EXPECT_FALSE(h->get<Unico>("otro")->claimed);  // the first one is still alive
+    ASSERT_TRUE(h->load("ConUnico"));               // same scene again: a fresh controller
+    EXPECT_FALSE(first);
+    EXPECT_EQ(app().shared<Unico>().get(), app().scene()->controller());
+    ASSERT_TRUE(h->load("Other"));
+    EXPECT_FALSE(app().shared<Unico>());
+}

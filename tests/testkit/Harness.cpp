@@ -61,8 +61,8 @@ void Harness::open() {
     config.windowWidth = 1080;
     config.windowHeight = 1920;
     config.language = options_.language;
+    config.logEcho = options_.echoLog ? engine::LogLevel::Debug : engine::LogLevel::Error;
     app_ = std::make_unique<engine::App>(config);
-    app_->log().echo = options_.echoLog;
     app_->setClock(std::make_unique<engine::FixedClock>(options_.today));
     if (options_.registerGame) RegistrarControladores(app_->registry());
     if (options_.renderer) app_->setRenderer(makeHeadlessRenderer(*app_));
