@@ -7,6 +7,7 @@
 #include "Scripts/ControladorInicioGeneral.hpp"
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 #include "Scripts/ExplicacionKVT.hpp"
+#include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/SoundManager.hpp"
 
@@ -22,6 +23,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ControladorEstadisticas>("ControladorEstadisticas");
     registro.add<ExplicacionKVT>("ExplicacionKVT");
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
+    registro.add<Encuentrame>("Encuentrame");
 }
 
 }  // namespace quivela

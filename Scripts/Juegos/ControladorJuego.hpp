@@ -100,6 +100,14 @@ class ControladorJuego : public engine::Behaviour {
     void SubirBarraEmpezarCoroutine();
     engine::Routine SubirBarraExperienciaNivelJuego();
 
+    // Score steps of a hit and a miss (the game's Acierto/Fallo call them after their marks).
+    void SumarPuntosAcierto();
+    void RestarPuntosFallo();
+
+    // A transition that holds the clock starts / ends (see the class comment).
+    void EmpezarTransicion();
+    void AcabarTransicion();
+
     EstadoJuego Estado() const;
     bool PuedeTocar() const { return jugando; }
     const DefinicionJuego& Definicion() const { return definicion_; }
@@ -155,13 +163,6 @@ class ControladorJuego : public engine::Behaviour {
     // The scene's level-threshold table, and its entry i (clamped into it).
     std::span<const int> Umbrales() const;
     int Umbral(int nivel) const;
-
-    // Score steps of a hit and a miss.
-    void SumarPuntosAcierto();
-    void RestarPuntosFallo();
-
-    void EmpezarTransicion();
-    void AcabarTransicion();
 
     // The scene's sound manager (may be null) and a sound played when sound is on.
     SoundManager* Sonidos() const;

@@ -1,0 +1,69 @@
+#pragma once
+// Helpers for the game-flow tests: an assets folder with stub exit scenes, and shortcuts to
+// start a play.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Scripts/Juegos/ControladorJuego.hpp"
+#include "tests/testkit/Harness.hpp"
+
+namespace quivela::test {
+
+// The game's assets, with a plain scene standing in for every exit scene not built yet, and
+// any extra scene files a test adds.
+class AssetsDePrueba {
+  public:
+    explicit AssetsDePrueba(const std::map<std::string, std::string>& escenasExtra = {}) {
+        namespace fs = std::filesystem;
+        const fs::path real(QUIVELA_ASSETS_DIR);
+        for (const auto& e : fs::directory_iterator(real))
+            if (e.path().filename() != "scenes")
+                fs::create_directory_symlink(e.path(), fs::path(dir_.path()) / e.path().filename());
+        const fs::path escenas = fs::path(dir_.path()) / "scenes";
+        fs::create_directories(escenas);
+        for (const auto& e : fs::directory_iterator(real / "scenes"))
+            fs::create_symlink(e.path(), escenas / e.path().filename());
+        for (const char* salida :
+             {"TodosLosJuegos", "EntrenamientoDiario", "ResultadoEntrenamiento"})
+            if (!fs::exists(escenas / (std::string(salida) + ".json")))
+                dir_.write(std::string("scenes/") + salida + ".json", R"({"nodes": []})");
+        for (const auto& [nombre, texto] : escenasExtra)
+            dir_.write("scenes/" + nombre + ".json", texto);
+    }
+    const std::string& path() const { return dir_.path(); }
+
+  private:
+    TempDir dir_;
+};
+
+inline HarnessOptions OpcionesCon(const AssetsDePrueba& assets, std::uint64_t seed = 1) {
+    HarnessOptions o;
+    o.assetsDir = assets.path();
+    o.seed = seed;
+    return o;
+}
+
+template <class T = ControladorJuego>
+T* Controlador(Harness& h) {
+    auto* escena = h.app().scene();
+    return escena ? dynamic_cast<T*>(escena->controller()) : nullptr;
+}
+
+// Every stored integer the flow may touch, to compare before and after.
+inline std::map<std::string, int> Foto(engine::SettingsStore& store) {
+    std::map<std::string, int> foto;
+    for (const auto& k : store.keys()) foto[k] = store.getInt(k, -12345);
+    return foto;
+}
+
+// From the start panel to running play: the play button, the how-to-play panel if it shows,
+// and the countdown.
+inline void EmpezarJuego(Harness& h) {
+    h.press("botonJugar");
+    if (h.active("panelComoJugar")) h.press("botonJugarComoJugar");
+    h.advance(3.5f);
+}
+
+}  // namespace quivela::test
