@@ -1,0 +1,95 @@
+#include "engine/render/FontLibrary.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+struct FaceSpec {
+    const char* family;
+    bool bold;
+};
+
+FaceSpec specOf(FontLibrary::Face face) {
+    switch (face) {
+        case FontLibrary::Face::Ui: return {"Quicksand", false};
+        case FontLibrary::Face::UiBold: return {"Quicksand", true};
+        case FontLibrary::Face::Fallback: return {"DejaVu Sans", false};
+        case FontLibrary::Face::FallbackBold: return {"DejaVu Sans", true};
+        case FontLibrary::Face::Emoji: return {"Noto Color Emoji", false};
+    }
+    return {"DejaVu Sans", false};
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(Log& log) : log_(log) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+FontLibrary::~FontLibrary() {
+    open_.clear();
+    TTF_Quit();
+}
+
+std::string FontLibrary::findFile(const std::string& family, bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string path;
+    if (match) {
+        FcChar8* matchedFamily = nullptr;
+        FcChar8* file = nullptr;
+        // fontconfig always answers something: keep it only when it is the family asked for.
+        if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+            FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            family == reinterpret_cast<const char*>(matchedFamily))
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return path;
+}
+
+const std::string& FontLibrary::file(Face face) {
+    auto it = files_.find(face);
+    if (it != files_.end()) return it->second;
+    FaceSpec spec = specOf(face);
+    std::string path = findFile(spec.family, spec.bold);
+    if (path.empty())
+        log_.once(LogLevel::Warning, std::string("font:") + spec.family,
+                  std::string("font not installed: ") + spec.family);
+    return files_[face] = path;
+}
+
+TTF_Font* FontLibrary::get(Face face, int px) {
+    px = face == Face::Emoji ? kEmojiStrike : std::clamp(px, 1, 1024);
+    auto key = std::make_pair(face, px);
+    auto it = open_.find(key);
+    if (it != open_.end()) return it->second.get();
+    const std::string& path = file(face);
+    FontPtr font;
+    if (!path.empty()) {
+        font.reset(TTF_OpenFont(path.c_str(), px));
+        if (!font)
+            log_.once(LogLevel::Warning, "fontopen:" + path,
+                      "cannot open font " + path + ": " + TTF_GetError());
+        else if (face != Face::Emoji)
+            // Fractional advances keep a line's width proportional to its size.
+            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    }
+    TTF_Font* raw = font.get();
+    open_[key] = std::move(font);
+    return raw;
+}
+
+}  // namespace engine

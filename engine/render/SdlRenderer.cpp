@@ -1,0 +1,323 @@
+#include "engine/render/SdlRenderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr float kCanvasWidth = 1080.f;
+constexpr float kPressedScale = 0.94f;
+constexpr float kPressedDarken = 0.8f;
+constexpr float kMeasurePx = 100.f;  // labels are measured at this size and scaled
+const Color8 kBackground{0xFF, 0xF4, 0xE6, 0xFF};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options, Log& log) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(options, log));
+    if (!r->renderer_) return nullptr;
+    return r;
+}
+
+SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log)
+    : log_(log), options_(options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    IMG_Init(IMG_INIT_PNG);
+    if (options.headless) {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, options.width),
+                                                      std::max(1, options.height), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+        if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            log_.error(std::string("no display: ") + SDL_GetError());
+            return;
+        }
+        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_) {
+            log_.error(std::string("cannot open a window: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return;
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        SDL_RendererInfo info{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    if (!renderer_) {
+        log_.error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_.get(), white.get()));
+    SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+    fonts_ = std::make_unique<FontLibrary>(log_);
+    text_ = std::make_unique<TextRasterizer>(*fonts_);
+    sprites_ = std::make_unique<SpriteLibrary>(renderer_.get(), options.assetsDir, log_, *text_);
+    output_ = outputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures go before their renderer, the renderer before its window.
+    sprites_.reset();
+    textCache_ = FrameCache<TextTexture>();
+    white_.reset();
+    renderer_.reset();
+    bool hadWindow = window_ != nullptr;
+    window_.reset();
+    if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 SdlRenderer::outputSize() const {
+    if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlRenderer::pixelsPerPoint() const {
+    if (!window_) return {1, 1};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    Vec2 out = outputSize();
+    if (w <= 0 || h <= 0) return {1, 1};
+    return {out.x / static_cast<float>(w), out.y / static_cast<float>(h)};
+}
+
+Vec2 SdlRenderer::measureText(const std::string& text, const std::string& font, float size,
+                              bool bold) {
+    if (text.empty() || size <= 0) return {0, 0};
+    std::string key = font + (bold ? "|b|" : "|r|") + text;
+    Vec2 at100 = measureCache_.get(key, [&] {
+        return text_->measure(text, font == "emoji", bold, static_cast<int>(kMeasurePx));
+    });
+    return at100 * (size / kMeasurePx);
+}
+
+void SdlRenderer::draw(App& app) {
+    lastApp_ = &app;
+    drawScene(app);
+    if (window_) SDL_RenderPresent(renderer_.get());
+    sprites_->endFrame();
+    textCache_.endFrame();
+    measureCache_.endFrame();
+}
+
+void SdlRenderer::drawScene(App& app) {
+    output_ = outputSize();
+    unitToPixel_ = output_.x / kCanvasWidth;
+    SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer_.get());
+    if (Scene* scene = app.scene()) drawNode(scene->canvas(), Press{});
+}
+
+void SdlRenderer::drawNode(Node& node, Press press) {
+    if (!node.activeSelf()) return;
+    if (auto* button = node.get<Button>(); button && button->pressedTimer > 0.f) {
+        // A pressed button and everything on it shrink about its pivot and darken.
+        Rect r = node.worldRect();
+        Vec2 pivot{r.x + node.rect().pivot.x * r.w, r.y + node.rect().pivot.y * r.h};
+        if (press.scale != 1.f) pivot = press.pivot + (pivot - press.pivot) * press.scale;
+        press = {press.scale * kPressedScale, pivot, press.darken * kPressedDarken};
+    }
+    drawImage(node, press);
+    drawText(node, press);
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        if (Node* c = node.child(i)) drawNode(*c, press);
+}
+
+void SdlRenderer::drawImage(Node& node, const Press& press) {
+    auto* image = node.get<Image>();
+    if (!image || image->color.a <= 0.f) return;
+    Rect r = node.worldRect();
+    const RectTransform& t = node.rect();
+    Quad q;
+    q.pivot = {r.x + t.pivot.x * r.w, r.y + t.pivot.y * r.h};
+    q.scale = t.scale;
+    q.angle = node.worldRotation();
+    q.tint = image->color;
+    q.local = r;
+    int texW = 1, texH = 1;
+    if (image->sprite.empty()) {
+        if (!image->drawPlainWhenNoSprite) return;
+        q.texture = white_.get();
+    } else {
+        float sx = std::abs(t.scale.x) * press.scale * unitToPixel_;
+        float sy = std::abs(t.scale.y) * press.scale * unitToPixel_;
+        auto sprite = sprites_->get(image->sprite, static_cast<int>(std::ceil(r.w * sx)),
+                                    static_cast<int>(std::ceil(r.h * sy)));
+        if (!sprite.texture) return;
+        q.texture = sprite.texture;
+        if ((image->preserveAspect || sprite.picture) && r.w > 0 && r.h > 0) {
+            float w = r.w, h = r.h;
+            if (w / h > sprite.aspect)
+                w = h * sprite.aspect;
+            else
+                h = w / sprite.aspect;
+            q.local = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+        }
+        SDL_QueryTexture(q.texture, nullptr, nullptr, &texW, &texH);
+    }
+    float fill = image->fillAmount();
+    if (image->fillMethod != FillMethod::None && fill < 1.f) {
+        if (fill <= 0.f) return;
+        q.fullSource = false;
+        q.src = {0, 0, texW, texH};
+        if (image->fillMethod == FillMethod::Horizontal) {
+            float cut = q.local.w * (1.f - fill);
+            q.src.w = std::max(1, static_cast<int>(std::lround(texW * fill)));
+            q.local.w -= cut;
+            if (image->fillOrigin == 1) {  // kept from the right edge
+                q.local.x += cut;
+                q.src.x = texW - q.src.w;
+            }
+        } else {
+            float cut = q.local.h * (1.f - fill);
+            q.src.h = std::max(1, static_cast<int>(std::lround(texH * fill)));
+            q.local.h -= cut;
+            if (image->fillOrigin == 1)  // kept from the top edge (texture rows start at the top)
+                q.local.y += cut;
+            else
+                q.src.y = texH - q.src.h;
+        }
+    }
+    drawQuad(q, press);
+}
+
+void SdlRenderer::drawText(Node& node, const Press& press) {
+    auto* label = node.get<Text>();
+    if (!label || label->color.a <= 0.f) return;
+    std::string shown = label->shownText();
+    if (shown.empty()) return;
+    const RectTransform& t = node.rect();
+    if (t.scale.x == 0.f || t.scale.y == 0.f) return;
+    Rect r = node.worldRect();
+    // Ancestors' scale is part of the rect; the node's own scale is applied to the texture.
+    Vec2 ws = node.worldScale();
+    float inherited = std::abs(ws.y / t.scale.y);
+    int px = static_cast<int>(std::lround(label->resolvedFontSize() * inherited * unitToPixel_));
+    if (px <= 0) return;
+    Color8 c = label->color.to8();
+    std::string key = shown + '\x1f' + label->font + (label->bold ? "b" : "r") +
+                      std::to_string(px) + "/" + std::to_string(static_cast<int>(label->align)) +
+                      "/" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                      std::to_string(c.b);
+    TextTexture& tt = textCache_.get(key, [&] {
+        TextTexture out;
+        SurfacePtr s = text_->render(shown, label->font == "emoji", label->bold, px, label->align,
+                                     Color8{c.r, c.g, c.b, 255});
+        if (s) {
+            out.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), s.get()));
+            out.w = s->w;
+            out.h = s->h;
+            if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        return out;
+    });
+    if (!tt.texture) return;
+    Rect box{r.x + label->marginLeft * inherited, r.y + label->marginBottom * inherited,
+             r.w - (label->marginLeft + label->marginRight) * inherited,
+             r.h - (label->marginTop + label->marginBottom) * inherited};
+    float w = tt.w / unitToPixel_, h = tt.h / unitToPixel_;
+    float x = label->align == HAlign::Left    ? box.x
+              : label->align == HAlign::Right ? box.x + box.w - w
+                                              : box.x + (box.w - w) * 0.5f;
+    float y = label->valign == VAlign::Bottom ? box.y
+              : label->valign == VAlign::Top  ? box.y + box.h - h
+                                              : box.y + (box.h - h) * 0.5f;
+    Quad q;
+    q.texture = tt.texture.get();
+    q.local = {x, y, w, h};
+    q.pivot = {r.x + t.pivot.x * r.w, r.y + t.pivot.y * r.h};
+    q.scale = t.scale;
+    q.angle = node.worldRotation();
+    q.tint = {1, 1, 1, label->color.a};
+    drawQuad(q, press);
+}
+
+void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
+    // Own scale about the pivot, then the pressed look about the button's pivot.
+    Rect rect{q.pivot.x + (q.local.x - q.pivot.x) * q.scale.x,
+              q.pivot.y + (q.local.y - q.pivot.y) * q.scale.y, q.local.w * q.scale.x,
+              q.local.h * q.scale.y};
+    Vec2 pivot = q.pivot;
+    if (press.scale != 1.f) {
+        rect = {press.pivot.x + (rect.x - press.pivot.x) * press.scale,
+                press.pivot.y + (rect.y - press.pivot.y) * press.scale, rect.w * press.scale,
+                rect.h * press.scale};
+        pivot = press.pivot + (pivot - press.pivot) * press.scale;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (rect.w < 0) {
+        rect.x += rect.w;
+        rect.w = -rect.w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (rect.h < 0) {
+        rect.y += rect.h;
+        rect.h = -rect.h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    if (rect.w <= 0 || rect.h <= 0) return;
+    float k = unitToPixel_;
+    SDL_FRect dst{rect.x * k, output_.y - (rect.y + rect.h) * k, rect.w * k, rect.h * k};
+    SDL_FPoint center{pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
+    SDL_SetTextureColorMod(q.texture, channel(q.tint.r * press.darken),
+                           channel(q.tint.g * press.darken), channel(q.tint.b * press.darken));
+    SDL_SetTextureAlphaMod(q.texture, channel(q.tint.a));
+    const SDL_Rect* src = q.fullSource ? nullptr : &q.src;
+    if (q.angle == 0.f && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_.get(), q.texture, src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_.get(), q.texture, src, &dst, -q.angle, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::screenshot(const std::string& pngPath) {
+    SurfacePtr shot;
+    SDL_Surface* source = surface_.get();
+    if (!source) {
+        // A window's back buffer is gone after presenting: draw the frame again and read it.
+        if (!lastApp_) {
+            log_.error("screenshot before the first frame");
+            return false;
+        }
+        drawScene(*lastApp_);
+        Vec2 size = outputSize();
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x),
+                                                  static_cast<int>(size.y), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+        if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          shot->pixels, shot->pitch) != 0) {
+            log_.error(std::string("cannot read the frame: ") + SDL_GetError());
+            return false;
+        }
+        source = shot.get();
+    }
+    if (IMG_SavePNG(source, pngPath.c_str()) != 0) {
+        log_.error("cannot write screenshot " + pngPath + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/FontLibrary.hpp"
+#include "engine/render/FrameCache.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SdlPtr.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/TextRasterizer.hpp"
+
+namespace engine {
+
+class Log;
+class Node;
+
+struct RendererOptions {
+    std::string assetsDir;
+    bool headless = true;  // software renderer into a surface; else a resizable window
+    int width = 540;       // window size in points, or the surface size in pixels
+    int height = 960;
+    std::string title = "Quivela";
+};
+
+// Draws the scene tree with SDL2: images (sprite, tint, fill, rotation, scale), text labels and
+// the pressed look of buttons. The canvas (1080 wide, y up) is scaled to the output width.
+class SdlRenderer : public Renderer {
+public:
+    // Null (and logged) when the window or surface cannot be made (e.g. no display).
+    static std::unique_ptr<SdlRenderer> create(const RendererOptions& options, Log& log);
+    ~SdlRenderer() override;
+
+    void draw(App& app) override;
+    bool screenshot(const std::string& pngPath) override;
+    Vec2 measureText(const std::string& text, const std::string& font, float size,
+                     bool bold) override;
+    Vec2 outputSize() const override;
+
+    bool headless() const { return window_ == nullptr; }
+    bool vsync() const { return vsync_; }
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* sdl() const { return renderer_.get(); }
+    SpriteLibrary& sprites() { return *sprites_; }
+    // Pixels per window point (high-DPI screens: more than 1).
+    Vec2 pixelsPerPoint() const;
+
+private:
+    SdlRenderer(const RendererOptions& options, Log& log);
+    struct Press {
+        float scale = 1.f;
+        Vec2 pivot{};
+        float darken = 1.f;
+    };
+    struct Quad {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        bool fullSource = true;
+        Rect local;  // canvas rect before the node's own scale
+        Vec2 pivot;  // canvas point that scale and rotation turn about
+        Vec2 scale{1, 1};
+        float angle = 0;  // degrees, counter-clockwise
+        Color tint;
+    };
+    void drawScene(App& app);
+    void drawNode(Node& node, Press press);
+    void drawImage(Node& node, const Press& press);
+    void drawText(Node& node, const Press& press);
+    void drawQuad(const Quad& quad, const Press& press);
+
+    Log& log_;
+    RendererOptions options_;
+    WindowPtr window_;
+    SurfacePtr surface_;  // headless target
+    SdlRendererPtr renderer_;
+    TexturePtr white_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRasterizer> text_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    struct TextTexture {
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    FrameCache<TextTexture> textCache_;
+    FrameCache<Vec2> measureCache_{4096, 3600};
+    bool vsync_ = false;
+    float unitToPixel_ = 0.5f;
+    Vec2 output_{};
+    App* lastApp_ = nullptr;  // not owned: the app owns this renderer
+};
+
+}  // namespace engine

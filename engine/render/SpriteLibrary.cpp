@@ -1,0 +1,100 @@
+#include "engine/render/SpriteLibrary.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/SvgSizing.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSizeStep = 8;     // SVGs are rasterised at sizes rounded up to this step
+constexpr int kMaxSide = 2048;
+
+int stepUp(int v) { return std::clamp((v + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, kMaxSide); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log,
+                             TextRasterizer& text)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log), text_(text) {
+    emoji_.load(assetsDir_ + "/pictures/emoji.json", log_);
+}
+
+const SpriteLibrary::Source& SpriteLibrary::source(const std::string& path) {
+    auto it = sources_.find(path);
+    if (it != sources_.end()) return it->second;
+    Source src;
+    std::string base = assetsDir_ + "/" + path;
+    if (auto e = emoji_.emojiFor(path)) {
+        src = {Source::Picture, *e};
+    } else if (std::filesystem::is_regular_file(base + ".svg")) {
+        src = {Source::Svg, readFile(base + ".svg")};
+    } else if (std::filesystem::is_regular_file(base + ".png")) {
+        src = {Source::Png, base + ".png"};
+    } else {
+        log_.once(LogLevel::Warning, "sprite:" + path, "missing sprite " + path);
+    }
+    return sources_[path] = std::move(src);
+}
+
+SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Source& src, int w,
+                                              int h) {
+    Entry entry;
+    SurfacePtr surface;
+    switch (src.kind) {
+        case Source::Missing: return entry;
+        case Source::Picture:
+            entry.picture = true;
+            surface = text_.render(src.data, true, false, FontLibrary::kEmojiStrike, HAlign::Center,
+                                   Color8{});
+            break;
+        case Source::Png: surface.reset(IMG_Load(src.data.c_str())); break;
+        case Source::Svg:
+            if (auto sized = sizeSvg(src.data, w, h)) {
+                entry.aspect = sized->aspect;
+                SDL_RWops* rw = SDL_RWFromConstMem(sized->text.data(), static_cast<int>(sized->text.size()));
+                surface.reset(IMG_LoadSVG_RW(rw));
+                SDL_RWclose(rw);
+            }
+            break;
+    }
+    if (!surface) {
+        log_.once(LogLevel::Warning, "sprite:" + path,
+                  "cannot draw sprite " + path + ": " + IMG_GetError());
+        return entry;
+    }
+    if (src.kind != Source::Svg && surface->h > 0)
+        entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    return entry;
+}
+
+SpriteLibrary::Sprite SpriteLibrary::get(const std::string& path, int pixelW, int pixelH) {
+    const Source& src = source(path);
+    if (src.kind == Source::Missing) return {};
+    // Only SVGs depend on the drawn size; the others have one texture each.
+    std::string key = path;
+    int w = stepUp(pixelW), h = stepUp(pixelH);
+    if (src.kind == Source::Svg) key += "@" + std::to_string(w) + "x" + std::to_string(h);
+    Entry& e = cache_.get(key, [&] { return makeEntry(path, src, w, h); });
+    return {e.texture.get(), e.aspect, e.picture};
+}
+
+void SpriteLibrary::endFrame() { cache_.endFrame(); }
+
+}  // namespace engine

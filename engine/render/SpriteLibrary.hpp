@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/render/EmojiTable.hpp"
+#include "engine/render/FrameCache.hpp"
+#include "engine/render/SdlPtr.hpp"
+#include "engine/render/TextRasterizer.hpp"
+
+namespace engine {
+
+class Log;
+
+// Sprites by resource path: assets/<path>.svg rasterised at the size drawn (in steps of a few
+// pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table.
+// Textures are cached; those not drawn for a while are dropped.
+class SpriteLibrary {
+public:
+    struct Sprite {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw
+        float aspect = 1.f;              // natural width / height
+        bool picture = false;            // an emoji picture: drawn fitted, never stretched
+    };
+
+    SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log, TextRasterizer& text);
+
+    // A missing or unreadable sprite gives a null texture and is logged once.
+    Sprite get(const std::string& path, int pixelW, int pixelH);
+    // Called once a frame: forgets textures unused for many frames.
+    void endFrame();
+
+    EmojiTable& emoji() { return emoji_; }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        float aspect = 1.f;
+        bool picture = false;
+    };
+    struct Source {
+        enum Kind { Missing, Svg, Png, Picture } kind = Missing;
+        std::string data;  // SVG text, PNG path or emoji
+    };
+    const Source& source(const std::string& path);
+    Entry makeEntry(const std::string& path, const Source& src, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::string assetsDir_;
+    Log& log_;
+    TextRasterizer& text_;
+    EmojiTable emoji_;
+    std::map<std::string, Source> sources_;
+    FrameCache<Entry> cache_;
+};
+
+}  // namespace engine
