@@ -1,0 +1,108 @@
+#include "app/Options.hpp"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace quivela {
+
+namespace {
+
+bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return !s.empty() && *end == '\0' && out >= lo && out <= hi;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: quivela [options]\n"
+           "  --size WxH          window size in points (default 540x960)\n"
+           "  --headless          no window: draw into an off-screen surface\n"
+           "  --frames N          headless: run N frames of 1/60 s\n"
+           "  --seconds S         headless: run S seconds\n"
+           "  --screenshot FILE   headless: write the last frame as PNG\n"
+           "  --replay FILE       headless: replay an input script first\n"
+           "  --seed N            seed of the random source\n"
+           "  --store FILE        settings database\n"
+           "  --lang es|en        language of the texts\n"
+           "  --scene NAME        first scene\n"
+           "  --assets DIR        assets folder\n"
+           "  --mute              do not open the audio device\n"
+           "  --help              this text\n";
+}
+
+Options parseOptions(int argc, const char* const* argv, std::string& error) {
+    Options o;
+    error.clear();
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue{
+        {"--size",
+         [&](const std::string& v) {
+             auto x = v.find('x');
+             long long w = 0, h = 0;
+             if (x == std::string::npos || !toInt(v.substr(0, x), 64, 8192, w) ||
+                 !toInt(v.substr(x + 1), 64, 8192, h))
+                 return false;
+             o.width = static_cast<int>(w);
+             o.height = static_cast<int>(h);
+             return true;
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!toInt(v, 0, 100000000, n)) return false;
+             o.frames = static_cast<int>(n);
+             return true;
+         }},
+        {"--seconds",
+         [&](const std::string& v) {
+             char* end = nullptr;
+             o.seconds = std::strtof(v.c_str(), &end);
+             return !v.empty() && *end == '\0' && o.seconds >= 0.f && o.seconds < 1e7f;
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             char* end = nullptr;
+             o.seed = std::strtoull(v.c_str(), &end, 10);
+             return !v.empty() && *end == '\0' && v[0] != '-';
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             o.language = v;
+             return v == "es" || v == "en";
+         }},
+        {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+        {"--replay", [&](const std::string& v) { return !(o.replay = v).empty(); }},
+        {"--store", [&](const std::string& v) { return !(o.storePath = v).empty(); }},
+        {"--scene", [&](const std::string& v) { return !(o.scene = v).empty(); }},
+        {"--assets", [&](const std::string& v) { return !(o.assetsDir = v).empty(); }},
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--mute") {
+            o.audio = false;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (auto it = withValue.find(arg); it != withValue.end()) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return o;
+            }
+            std::string value = argv[++i];
+            if (!it->second(value)) {
+                error = "bad value for " + arg + ": '" + value + "'";
+                return o;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return o;
+        }
+    }
+    return o;
+}
+
+}  // namespace quivela

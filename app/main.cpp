@@ -1,0 +1,102 @@
+// quivela: the game's binary. Opens the window (or runs headless), starts the first scene and
+// runs until the player leaves. See README "Running" for the options.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/Options.hpp"
+#include "engine/core/App.hpp"
+#include "engine/desktop/Media.hpp"
+#include "engine/desktop/ReplayScript.hpp"
+#include "engine/desktop/WindowLoop.hpp"
+#include "engine/render/Renderer.hpp"
+#if __has_include("Scripts/Registro.hpp")
+#include "Scripts/Registro.hpp"
+#define QUIVELA_HAS_GAME 1
+#endif
+
+namespace {
+
+constexpr const char* kFirstScene = "InicioBienvenida";
+constexpr float kFrame = 1.f / 60.f;
+
+bool haveDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+int runHeadless(engine::App& app, const quivela::Options& o) {
+    if (!o.replay.empty()) {
+        std::ifstream in(o.replay);
+        if (!in) {
+            std::fprintf(stderr, "quivela: cannot read the replay script %s\n", o.replay.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto steps = engine::parseReplay(text.str(), error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "quivela: %s: %s\n", o.replay.c_str(), error.c_str());
+            return 2;
+        }
+        engine::runReplay(app, steps);
+    }
+    if (o.frames >= 0) app.runFrames(o.frames, kFrame);
+    if (o.seconds >= 0) app.advance(o.seconds, kFrame);
+    if (o.replay.empty() && o.frames < 0 && o.seconds < 0) app.frame(kFrame);
+    if (!o.screenshot.empty()) {
+        if (app.time().frameCount == 0) app.frame(kFrame);
+        if (!app.renderer()->screenshot(o.screenshot)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    quivela::Options o = quivela::parseOptions(argc, argv, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "quivela: %s\n%s", error.c_str(), quivela::usage());
+        return 2;
+    }
+    if (o.help) {
+        std::printf("%s", quivela::usage());
+        return 0;
+    }
+    if (!o.headless && !haveDisplay()) {
+        std::fprintf(stderr,
+                     "quivela: no display here; run it headless, e.g. quivela --headless "
+                     "--seconds 3 --screenshot shot.png\n");
+        return 1;
+    }
+    engine::AppConfig config;
+    config.assetsDir = o.assetsDir.empty() ? QUIVELA_ASSETS_DIR : o.assetsDir;
+    config.storePath = o.storePath;
+    config.seed = o.seed;
+    config.headless = o.headless;
+    config.windowWidth = o.width;
+    config.windowHeight = o.height;
+    config.audio = o.audio && !o.headless;
+    config.language = o.language;
+    engine::App app(config);
+#ifdef QUIVELA_HAS_GAME
+    quivela::RegistrarControladores(app.registry());
+#endif
+    if (!engine::attachMedia(app)) {
+        std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
+        return 1;
+    }
+    std::string first = o.scene.empty() ? kFirstScene : o.scene;
+    if (!app.sceneExists(first)) {
+        std::fprintf(stderr, "quivela: no scene named %s in %s/scenes\n", first.c_str(),
+                     config.assetsDir.c_str());
+        return 1;
+    }
+    app.loadScene(first);
+    if (o.headless) return runHeadless(app, o);
+    engine::runWindowLoop(app);
+    return 0;
+}

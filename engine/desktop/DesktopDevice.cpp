@@ -1,0 +1,25 @@
+#include "engine/desktop/DesktopDevice.hpp"
+
+#include <SDL.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/desktop/Spawn.hpp"
+
+namespace engine {
+
+DesktopDevice::DesktopDevice(Log& log) : log_(log) { headless = false; }
+
+void DesktopDevice::openUrl(const std::string& url) {
+    Device::openUrl(url);
+    if (!spawnDetached({"xdg-open", url})) log_.warning("cannot run xdg-open for " + url);
+}
+
+void DesktopDevice::share(const std::string& text) {
+    Device::share(text);
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        log_.info("shared (copied to the clipboard): " + text);
+    else
+        log_.warning(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class App;
+
+// A recorded session, one step a line:
+//   tap <name or path>     press the button of a node of the running scene
+//   tap <x> <y>            a tap at a canvas point (1080 wide, y up)
+//   wait <seconds>         advance time in frames of 1/60 s
+//   screenshot <file.png>  write the last drawn frame
+// Blank lines and text after '#' are ignored.
+struct ReplayStep {
+    enum class Kind { TapNode, TapPoint, Wait, Screenshot } kind = Kind::Wait;
+    std::string text;  // node name/path or file
+    Vec2 point{};
+    float seconds = 0;
+    int line = 0;
+};
+
+// On a bad line `error` gets "line N: what" and the steps before it are returned.
+std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error);
+
+// Runs the steps on the app; a step that cannot be done (a missing node, no renderer for a
+// screenshot) is logged and the replay goes on. Returns the number of steps that failed.
+int runReplay(App& app, const std::vector<ReplayStep>& steps);
+
+}  // namespace engine
