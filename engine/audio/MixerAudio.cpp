@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,9 +44,15 @@ MixerAudio::MixerAudio(std::string soundsDir, Log& log, bool openDevice)
     device_ = true;
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
+    preloader_ = std::thread([this] { preloadAll(); });
 }
 
 MixerAudio::~MixerAudio() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (preloader_.joinable()) preloader_.join();
     if (device_) Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_)
         if (clip->chunk) Mix_FreeChunk(clip->chunk);
@@ -55,37 +62,70 @@ MixerAudio::~MixerAudio() {
     }
 }
 
-MixerAudio::Clip* MixerAudio::load(const std::string& clip) {
-    auto it = clips_.find(clip);
-    if (it != clips_.end()) return it->second.get();
-    std::unique_ptr<Clip> loaded;
+std::unique_ptr<MixerAudio::Clip> MixerAudio::synthesise(const std::string& clip) const {
+    auto loaded = std::make_unique<Clip>();
     std::string path = soundsDir_ + "/" + clip + ".txt";
-    std::ifstream in(path);
-    if (!safeClipName(clip) || !in) {
-        log_.once(LogLevel::Warning, "clip:" + clip, "unknown sound clip " + clip);
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        Score score = parseScore(text.str(), error);
-        if (!error.empty()) {
-            log_.once(LogLevel::Error, "clip:" + clip, "bad score " + path + ", " + error);
-        } else {
-            loaded = std::make_unique<Clip>();
-            loaded->mono = renderScore(score, kSampleRate);
-            if (device_ && !loaded->mono.empty()) {
-                loaded->stereo.resize(loaded->mono.size() * 2);
-                for (std::size_t i = 0; i < loaded->mono.size(); ++i)
-                    loaded->stereo[2 * i] = loaded->stereo[2 * i + 1] = loaded->mono[i];
-                loaded->chunk = Mix_QuickLoad_RAW(
-                    reinterpret_cast<Uint8*>(loaded->stereo.data()),
-                    static_cast<Uint32>(loaded->stereo.size() * sizeof(std::int16_t)));
-            }
-        }
+    std::ifstream in;
+    if (safeClipName(clip)) in.open(path);
+    if (!in) {
+        loaded->error = "unknown sound clip " + clip;
+        return loaded;
     }
-    Clip* raw = loaded.get();
-    clips_[clip] = std::move(loaded);
-    return raw;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    Score score = parseScore(text.str(), error);
+    if (!error.empty()) {
+        loaded->error = "bad score " + path + ", " + error;
+        return loaded;
+    }
+    loaded->mono = renderScore(score, kSampleRate);
+    if (device_ && !loaded->mono.empty()) {
+        loaded->stereo.resize(loaded->mono.size() * 2);
+        for (std::size_t i = 0; i < loaded->mono.size(); ++i)
+            loaded->stereo[2 * i] = loaded->stereo[2 * i + 1] = loaded->mono[i];
+    }
+    return loaded;
+}
+
+MixerAudio::Clip* MixerAudio::load(const std::string& clip) {
+    bool cached = false;
+    {
+        std::lock_guard lock(mutex_);
+        cached = clips_.count(clip) > 0;
+    }
+    std::unique_ptr<Clip> made = cached ? nullptr : synthesise(clip);
+    std::lock_guard lock(mutex_);
+    Clip* c = clips_.emplace(clip, std::move(made)).first->second.get();
+    if (!c->error.empty()) {
+        log_.once(LogLevel::Warning, "clip:" + clip, c->error);
+        return nullptr;
+    }
+    // The chunk is made here, on the caller's thread, never by the preloader.
+    if (device_ && !c->chunk && !c->stereo.empty())
+        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->stereo.data()),
+                                     static_cast<Uint32>(c->stereo.size() * sizeof(std::int16_t)));
+    return c;
+}
+
+void MixerAudio::preloadAll() {
+    std::vector<std::string> names;
+    for (const char* folder : {"sfx", "songs"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(soundsDir_ + "/" + folder, ec))
+            if (entry.path().extension() == ".txt")
+                names.push_back(std::string(folder) + "/" + entry.path().stem().string());
+    }
+    for (const auto& name : names) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            if (clips_.count(name)) continue;
+        }
+        auto loaded = synthesise(name);
+        std::lock_guard lock(mutex_);
+        clips_.emplace(name, std::move(loaded));
+    }
 }
 
 const std::vector<std::int16_t>* MixerAudio::samples(const std::string& clip) {

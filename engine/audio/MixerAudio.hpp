@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
@@ -15,7 +17,9 @@ class Log;
 
 // Audio on SDL_mixer. Clips are note scores: clip "sfx/acierto" is <soundsDir>/sfx/acierto.txt,
 // "songs/Encuentrame" is <soundsDir>/songs/Encuentrame.txt; each is synthesised the first time
-// it is asked for and kept. Without an audio device everything is silent (logged once).
+// it is asked for and kept; with a device, every score under soundsDir is also synthesised in
+// the background at start-up so that a song starts without a stall. Without an audio device
+// everything is silent (logged once).
 class MixerAudio : public Audio {
 public:
     static constexpr int kSampleRate = 44100;
@@ -41,13 +45,19 @@ private:
         std::vector<std::int16_t> stereo;  // interleaved, what the chunk points into
         std::vector<std::int16_t> mono;
         Mix_Chunk* chunk = nullptr;
+        std::string error;  // why the clip cannot play (logged on first use)
     };
     Clip* load(const std::string& clip);
+    std::unique_ptr<Clip> synthesise(const std::string& clip) const;
+    void preloadAll();
 
     std::string soundsDir_;
     Log& log_;
     bool device_ = false;
+    mutable std::mutex mutex_;  // guards clips_ (the preloader fills it too)
     std::map<std::string, std::unique_ptr<Clip>> clips_;
+    std::thread preloader_;
+    bool stopping_ = false;
     std::vector<int> channelOwner_;  // play id holding each mixer channel
     int nextId_ = 1;
     std::map<int, int> channelOf_;   // play id -> mixer channel

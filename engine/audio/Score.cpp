@@ -11,10 +11,14 @@ namespace engine {
 
 namespace {
 
+// Words of a line up to a comment: a '#' that starts a word ("F#4" is a pitch).
 std::vector<std::string> tokens(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line.substr(0, line.find('#')));
-    for (std::string t; in >> t;) out.push_back(t);
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+        if (t.front() == '#') break;
+        out.push_back(t);
+    }
     return out;
 }
 
@@ -121,6 +125,7 @@ private:
                 track_.notes.push_back(n);
             }
         beat_ += span * (repeat - 1);
+        track_.endBeat = std::max(track_.endBeat, beat_);
     }
 
     std::string readNote(const std::string& tok) {

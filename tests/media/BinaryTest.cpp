@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string testAssets() { return std::string(QUIVELA_ASSETS_DIR) + "/../tests/media/assets"; }
+
+// Runs the game binary with arguments and an environment without a display; returns its exit
+// status, its stderr in `err`.
+int run(std::vector<std::string> args, std::string& err) {
+    fs::path errFile = fs::temp_directory_path() / ("quivela-bin-" + std::to_string(getpid()) + ".err");
+    args.insert(args.begin(), QUIVELA_BINARY);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+            v.rfind("SDL_VIDEODRIVER=", 0) != 0)
+            env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (auto& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    err.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(QuivelaBinary, RunsHeadlessWithAReplayAndWritesTheScreenshot) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-bin-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::path script = dir / "session.txt", mid = dir / "mid.png", last = dir / "last.png";
+    std::ofstream(script) << "wait 0.2\nscreenshot " << mid.string() << "\ntap rojo\nwait 0.1\n";
+    std::string err;
+    int code = run({"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--size",
+                    "270x480", "--store", (dir / "s.db").string(), "--seed", "7", "--replay",
+                    script.string(), "--frames", "3", "--screenshot", last.string()},
+                   err);
+    EXPECT_EQ(code, 0) << err;
+    for (const auto& shot : {mid, last}) {
+        SDL_Surface* png = IMG_Load(shot.c_str());
+        ASSERT_TRUE(png) << shot;
+        EXPECT_EQ(png->w, 270);
+        EXPECT_EQ(png->h, 480);
+        SDL_FreeSurface(png);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1, "no display here; run it headless"},
+        {{"--size", "x"}, 2, "bad value for --size"},
+        {{"--headless", "--assets", testAssets(), "--scene", "NoHay"}, 1, "no scene named NoHay"},
+        {{"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--replay", "/no/file"},
+         2, "cannot read the replay script"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(run(c.args, err), c.code) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+}
+
+}  // namespace

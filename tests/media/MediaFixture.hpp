@@ -1,0 +1,73 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/App.hpp"
+#include "engine/render/SdlRenderer.hpp"
+
+namespace mediatest {
+
+inline std::string gameAssets() { return QUIVELA_ASSETS_DIR; }
+inline std::string testAssets() { return std::string(QUIVELA_ASSETS_DIR) + "/../tests/media/assets"; }
+
+// An app headless on a small software surface (216 x 384: 0.2 pixels per canvas unit) showing
+// the scene "MediaPrueba" of the test assets.
+class MediaFixture : public ::testing::Test {
+protected:
+    static constexpr int kW = 216, kH = 384;
+
+    void SetUp() override { start(testAssets()); }
+
+    void start(const std::string& spriteAssets) {
+        engine::AppConfig config;
+        config.assetsDir = testAssets();
+        config.storePath = ":memory:";
+        config.headless = true;
+        config.windowWidth = kW;
+        config.windowHeight = kH;
+        app = std::make_unique<engine::App>(config);
+        app->log().echo = false;
+        engine::RendererOptions options;
+        options.assetsDir = spriteAssets;
+        options.width = kW;
+        options.height = kH;
+        auto r = engine::SdlRenderer::create(options, app->log());
+        ASSERT_TRUE(r);
+        renderer = r.get();
+        app->device().screenSize = renderer->outputSize();
+        app->setRenderer(std::move(r));
+        app->loadScene("MediaPrueba");
+        ASSERT_EQ(app->sceneName(), "MediaPrueba");
+    }
+
+    engine::Node& node(const std::string& name) {
+        engine::Node* n = app->scene()->findByName(name);
+        EXPECT_TRUE(n) << name;
+        return *n;
+    }
+
+    void drawFrame() {
+        app->frame(1.f / 60.f);
+        renderer->draw(*app);
+    }
+
+    // Colour of the drawn frame at a canvas point (1080 wide, y up).
+    engine::Color8 at(float canvasX, float canvasY) {
+        int x = static_cast<int>(canvasX * kW / 1080.f);
+        int y = kH - 1 - static_cast<int>(canvasY * kW / 1080.f);
+        Uint32 p = 0;
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer->sdl(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
+    }
+
+    std::unique_ptr<engine::App> app;
+    engine::SdlRenderer* renderer = nullptr;
+};
+
+inline const engine::Color8 kBackground{0xFF, 0xF4, 0xE6, 0xFF};
+
+}  // namespace mediatest

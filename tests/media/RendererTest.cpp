@@ -1,0 +1,140 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "MediaFixture.hpp"
+#include "engine/render/EmojiTable.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+using engine::Color8;
+using mediatest::kBackground;
+using mediatest::MediaFixture;
+
+namespace {
+
+bool near(Color8 a, Color8 b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string show(Color8 c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+}  // namespace
+
+TEST_F(MediaFixture, ImagesShowTintFillAndRotation) {
+    drawFrame();
+    struct Case {
+        const char* what;
+        float x, y;
+        Color8 expected;
+    };
+    const Case cases[] = {
+        {"plain rect in its tint", 270, 1560, {255, 0, 0, 255}},
+        {"left half of a half horizontal fill", 700, 1560, {0, 128, 55, 255}},
+        {"right half of a half horizontal fill", 920, 1560, kBackground},
+        {"top quarter of a vertical fill from the top", 270, 1240, {0x3d, 0x8b, 0xfd, 255}},
+        {"bottom of a vertical fill from the top", 270, 1000, kBackground},
+        {"rotated wide rect, now tall", 810, 1280, {0, 0, 255, 255}},
+        {"rotated wide rect, side it left", 960, 1110, kBackground},
+        {"white SVG sprite tinted blue", 810, 260, {0, 0, 255, 255}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(near(at(c.x, c.y), c.expected))
+            << c.what << ": got " << show(at(c.x, c.y)) << ", want " << show(c.expected);
+}
+
+TEST_F(MediaFixture, FillAmountZeroAndAlphaZeroDrawNothing) {
+    node("relleno").get<engine::Image>()->setFillAmount(0.f);
+    node("rojo").get<engine::Image>()->color.a = 0.f;
+    drawFrame();
+    EXPECT_TRUE(near(at(700, 1560), kBackground));
+    EXPECT_TRUE(near(at(270, 1560), kBackground));
+}
+
+TEST_F(MediaFixture, HalfAlphaBlendsWithWhatLiesUnder) {
+    node("rojo").get<engine::Image>()->color = {1, 0, 0, 0.5f};
+    drawFrame();
+    Color8 c = at(270, 1560);
+    EXPECT_NEAR(c.r, 255, 3);
+    EXPECT_NEAR(c.g, 0xF4 / 2, 4);
+}
+
+TEST_F(MediaFixture, TextInksOnlyInsideItsRect) {
+    drawFrame();
+    // The label's rect: x 240..840, y 585..735 in canvas units.
+    int inside = 0, outside = 0;
+    for (float y = 500; y <= 820; y += 5)
+        for (float x = 150; x <= 930; x += 5) {
+            Color8 c = at(x, y);
+            bool ink = c.r < 90 && c.g < 90 && c.b < 90;
+            bool in = x >= 230 && x <= 850 && y >= 575 && y <= 745;
+            (in ? inside : outside) += ink;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(MediaFixture, AutoSizedLabelFitsItsRect) {
+    auto* text = node("etiqueta").get<engine::Text>();
+    text->setText("Una frase bastante larga para este sitio");
+    engine::Vec2 natural = renderer->measureText(text->shownText(), "ui", 80, false);
+    EXPECT_GT(natural.x, 600.f);  // too wide at 80 for the 600-wide rect
+    engine::Vec2 half = renderer->measureText(text->shownText(), "ui", 40, false);
+    EXPECT_NEAR(half.x, natural.x / 2, natural.x * 0.02f);
+}
+
+TEST_F(MediaFixture, PressedButtonDrawsDarker) {
+    auto& rojo = node("rojo");
+    auto& button = rojo.add<engine::Button>();
+    drawFrame();
+    Color8 normal = at(270, 1560);
+    button.pressedTimer = 0.1f;
+    renderer->draw(*app);
+    Color8 pressed = at(270, 1560);
+    EXPECT_LT(pressed.r, normal.r - 20);
+    // ... and smaller: the rect's edge pulls in.
+    EXPECT_TRUE(near(at(123, 1560), kBackground)) << show(at(123, 1560));
+}
+
+TEST_F(MediaFixture, MissingSpriteDrawsNothingAndLogsOnce) {
+    node("cuadro").get<engine::Image>()->sprite = "Imagenes/noExiste";
+    drawFrame();
+    drawFrame();
+    EXPECT_TRUE(near(at(810, 260), kBackground));
+    int lines = 0;
+    for (const auto& l : app->log().lines()) lines += l.text.find("Imagenes/noExiste") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(MediaFixture, ScreenshotWritesTheFrameAsPng) {
+    drawFrame();
+    auto path = std::filesystem::temp_directory_path() / "quivela-media-shot.png";
+    ASSERT_TRUE(renderer->screenshot(path.string()));
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, kW);
+    EXPECT_EQ(png->h, kH);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(renderer->screenshot("/no/such/folder/shot.png"));
+}
+
+TEST_F(MediaFixture, EveryPictureOfTheTableIsDrawn) {
+    start(mediatest::gameAssets());
+    engine::EmojiTable table;
+    table.load(mediatest::gameAssets() + "/pictures/emoji.json", app->log());
+    ASSERT_GE(table.entries().size(), 196u + 17u);
+    auto* image = node("dibujo").get<engine::Image>();
+    for (const auto& [name, emoji] : table.entries()) {
+        image->sprite = std::string(engine::EmojiTable::kFolder) + name;
+        renderer->draw(*app);
+        int painted = 0;
+        for (float y = 180; y <= 340; y += 10)
+            for (float x = 190; x <= 350; x += 10) painted += !near(at(x, y), kBackground, 12);
+        EXPECT_GT(painted, 20) << "picture " << name << " " << emoji;
+    }
+}
