@@ -10,14 +10,14 @@ struct Options {
     int width = 540;
     int height = 960;
     bool headless = false;
-    int frames = -1;        // headless: frames of 1/60 s to run (after the replay)
-    float seconds = -1.f;   // headless: or seconds to run
+    int frames = -1;         // headless: frames of 1/60 s to run (after the replay)
+    float seconds = -1.f;    // headless: or seconds to run
     std::string screenshot;  // headless: PNG of the last frame
     std::uint64_t seed = 0;
     std::string storePath;
     std::string language;
-    std::string scene;       // first scene; empty: the welcome scene
-    std::string replay;      // input script replayed headless
+    std::string scene;   // first scene; empty: the welcome scene
+    std::string replay;  // input script replayed headless
     std::string assetsDir;
     bool audio = true;
     bool help = false;

@@ -65,7 +65,8 @@ BENCHMARK(BM_FrameOf300Widgets)->Unit(benchmark::kMillisecond);
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     bool game = fs::exists(kAssets + "/scenes/InicioBienvenida.json");
     std::string store = (fs::temp_directory_path() / "quivela-bench.db").string();
-    std::vector<std::string> args = {QUIVELA_BINARY, "--headless", "--frames", "1", "--store", store};
+    std::vector<std::string> args = {QUIVELA_BINARY, "--headless", "--frames", "1",
+                                     "--store",      store};
     if (!game) args.insert(args.end(), {"--assets", kTestAssets, "--scene", "MediaPrueba"});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -97,5 +98,3 @@ void BM_SynthesiseAllSongs(benchmark::State& state) {
 BENCHMARK(BM_SynthesiseAllSongs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

@@ -22,7 +22,9 @@ bool safeClipName(const std::string& clip) {
     return !clip.empty() && clip.find("..") == std::string::npos && clip.front() != '/';
 }
 
-int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

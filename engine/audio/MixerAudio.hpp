@@ -60,7 +60,7 @@ private:
     bool stopping_ = false;
     std::vector<int> channelOwner_;  // play id holding each mixer channel
     int nextId_ = 1;
-    std::map<int, int> channelOf_;   // play id -> mixer channel
+    std::map<int, int> channelOf_;  // play id -> mixer channel
 };
 
 }  // namespace engine

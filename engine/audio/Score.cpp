@@ -56,9 +56,9 @@ bool parseTrackOption(Track& track, const std::string& option) {
     float v = std::strtof(option.c_str() + eq + 1, &end);
     if (*end || eq + 1 == option.size() || v < 0) return false;
     std::map<std::string, float*> fields{
-        {"vol", &track.volume},   {"a", &track.attack},     {"d", &track.decay},
-        {"s", &track.sustain},    {"r", &track.release},    {"gate", &track.gate},
-        {"lp", &track.lowpass},   {"hp", &track.highpass},  {"vib", &track.vibrato}};
+        {"vol", &track.volume}, {"a", &track.attack},    {"d", &track.decay},
+        {"s", &track.sustain},  {"r", &track.release},   {"gate", &track.gate},
+        {"lp", &track.lowpass}, {"hp", &track.highpass}, {"vib", &track.vibrato}};
     auto it = fields.find(key);
     if (it == fields.end()) return false;
     *it->second = v;
@@ -158,7 +158,8 @@ private:
             note.frequencies.push_back(f);
         }
         if (note.frequencies.empty()) return "empty note '" + tok + "'";
-        if (note.glideTo > 0 && note.frequencies.size() > 1) return "a chord cannot slide: '" + tok + "'";
+        if (note.glideTo > 0 && note.frequencies.size() > 1)
+            return "a chord cannot slide: '" + tok + "'";
         track_.notes.push_back(note);
         beat_ += duration_;
         track_.endBeat = std::max(track_.endBeat, beat_);

@@ -8,10 +8,10 @@ namespace engine {
 enum class Wave { Sine, Triangle, Square, Pulse, Saw, Noise };
 
 struct NoteEvent {
-    double start = 0;     // beats
-    double duration = 1;  // beats
+    double start = 0;                 // beats
+    double duration = 1;              // beats
     std::vector<double> frequencies;  // Hz; several for a chord
-    double glideTo = 0;   // Hz the (single) note slides to over its duration; 0: no slide
+    double glideTo = 0;  // Hz the (single) note slides to over its duration; 0: no slide
 };
 
 struct Track {
@@ -19,18 +19,18 @@ struct Track {
     Wave wave = Wave::Triangle;
     float volume = 0.5f;
     float attack = 0.01f, decay = 0.1f, sustain = 0.7f, release = 0.1f;  // seconds / level
-    float gate = 0.9f;      // part of a note's duration that is held before the release
-    float lowpass = 0;      // Hz, 0: off
-    float highpass = 0;     // Hz, 0: off
-    float vibrato = 0;      // depth in semitones (5.5 Hz)
+    float gate = 0.9f;   // part of a note's duration that is held before the release
+    float lowpass = 0;   // Hz, 0: off
+    float highpass = 0;  // Hz, 0: off
+    float vibrato = 0;   // depth in semitones (5.5 Hz)
     std::vector<NoteEvent> notes;
     double endBeat = 0;
 };
 
 struct Score {
-    double tempo = 120;    // beats per minute
+    double tempo = 120;  // beats per minute
     float volume = 0.8f;
-    bool loop = false;     // a looping song: notes ringing past the end wrap to the start
+    bool loop = false;       // a looping song: notes ringing past the end wrap to the start
     double lengthBeats = 0;  // 0: the end of the longest track
     std::vector<Track> tracks;
 

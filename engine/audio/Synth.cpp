@@ -13,11 +13,16 @@ constexpr double kTau = 2.0 * std::numbers::pi;
 // One sample of a wave at phase p (cycles, 0..1).
 float oscillator(Wave wave, double p, std::uint32_t& noise) {
     switch (wave) {
-        case Wave::Sine: return static_cast<float>(std::sin(kTau * p));
-        case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-        case Wave::Square: return p < 0.5 ? 0.7f : -0.7f;
-        case Wave::Pulse: return p < 0.25 ? 0.7f : -0.7f;
-        case Wave::Saw: return static_cast<float>(2 * p - 1) * 0.8f;
+        case Wave::Sine:
+            return static_cast<float>(std::sin(kTau * p));
+        case Wave::Triangle:
+            return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+        case Wave::Square:
+            return p < 0.5 ? 0.7f : -0.7f;
+        case Wave::Pulse:
+            return p < 0.25 ? 0.7f : -0.7f;
+        case Wave::Saw:
+            return static_cast<float>(2 * p - 1) * 0.8f;
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.f;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-DesktopDevice::DesktopDevice(Log& log) : log_(log) { headless = false; }
+DesktopDevice::DesktopDevice(Log& log) : log_(log) {
+    headless = false;
+}
 
 void DesktopDevice::openUrl(const std::string& url) {
     Device::openUrl(url);

@@ -24,10 +24,13 @@ bool attachMedia(App& app) {
         app.device().screenSize = renderer->outputSize();
     }
     app.setRenderer(std::move(renderer));
-    app.setAudio(std::make_unique<MixerAudio>(config.assetsDir + "/sounds", app.log(), config.audio));
+    app.setAudio(
+        std::make_unique<MixerAudio>(config.assetsDir + "/sounds", app.log(), config.audio));
     return true;
 }
 
-SdlRenderer* sdlRenderer(App& app) { return dynamic_cast<SdlRenderer*>(app.renderer()); }
+SdlRenderer* sdlRenderer(App& app) {
+    return dynamic_cast<SdlRenderer*>(app.renderer());
+}
 
 }  // namespace engine

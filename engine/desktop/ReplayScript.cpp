@@ -84,8 +84,12 @@ int runReplay(App& app, const std::vector<ReplayStep>& steps) {
                     ++failed;
                 }
                 break;
-            case ReplayStep::Kind::TapPoint: app.tapCanvas(step.point); break;
-            case ReplayStep::Kind::Wait: app.advance(step.seconds); break;
+            case ReplayStep::Kind::TapPoint:
+                app.tapCanvas(step.point);
+                break;
+            case ReplayStep::Kind::Wait:
+                app.advance(step.seconds);
+                break;
             case ReplayStep::Kind::Screenshot:
                 if (!app.renderer() || !app.renderer()->screenshot(step.text)) {
                     app.log().warning(where + "no screenshot written to " + step.text);

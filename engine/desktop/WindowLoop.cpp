@@ -22,13 +22,16 @@ public:
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT: app_.requestQuit(); break;
+            case SDL_QUIT:
+                app_.requestQuit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     app_.device().screenSize = renderer_.outputSize();
                 break;
             case SDL_KEYDOWN:
-                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+                if ((e.key.keysym.sym == SDLK_ESCAPE ||
+                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
                     app_.device().backLeavesApp)
                     app_.requestQuit();
                 break;
@@ -47,8 +50,11 @@ public:
                 }
                 fingers_.insert(e.tfinger.fingerId);
                 break;
-            case SDL_FINGERUP: fingers_.erase(e.tfinger.fingerId); break;
-            default: break;
+            case SDL_FINGERUP:
+                fingers_.erase(e.tfinger.fingerId);
+                break;
+            default:
+                break;
         }
     }
 

@@ -17,11 +17,16 @@ struct FaceSpec {
 
 FaceSpec specOf(FontLibrary::Face face) {
     switch (face) {
-        case FontLibrary::Face::Ui: return {"Quicksand", false};
-        case FontLibrary::Face::UiBold: return {"Quicksand", true};
-        case FontLibrary::Face::Fallback: return {"DejaVu Sans", false};
-        case FontLibrary::Face::FallbackBold: return {"DejaVu Sans", true};
-        case FontLibrary::Face::Emoji: return {"Noto Color Emoji", false};
+        case FontLibrary::Face::Ui:
+            return {"Quicksand", false};
+        case FontLibrary::Face::UiBold:
+            return {"Quicksand", true};
+        case FontLibrary::Face::Fallback:
+            return {"DejaVu Sans", false};
+        case FontLibrary::Face::FallbackBold:
+            return {"DejaVu Sans", true};
+        case FontLibrary::Face::Emoji:
+            return {"Noto Color Emoji", false};
     }
     return {"DejaVu Sans", false};
 }

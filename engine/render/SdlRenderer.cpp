@@ -22,7 +22,9 @@ constexpr float kPressedDarken = 0.8f;
 constexpr float kMeasurePx = 100.f;  // labels are measured at this size and scaled
 const Color8 kBackground{0xFF, 0xF4, 0xE6, 0xFF};
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 }  // namespace
 
@@ -32,8 +34,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options,
     return r;
 }
 
-SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log)
-    : log_(log), options_(options) {
+SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), options_(options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     IMG_Init(IMG_INIT_PNG);
     if (options.headless) {
@@ -56,7 +57,8 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log)
         }
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_)
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         SDL_RendererInfo info{};
         if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0)
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -134,8 +136,7 @@ void SdlRenderer::drawNode(Node& node, Press press) {
     if (!node.activeSelf()) return;
     if (auto* button = node.get<Button>(); button && button->pressedTimer > 0.f) {
         // A pressed button and everything on it shrink about its pivot and darken.
-        Rect r = node.worldRect();
-        Vec2 pivot{r.x + node.rect().pivot.x * r.w, r.y + node.rect().pivot.y * r.h};
+        Vec2 pivot = node.worldTransform().apply({0, 0});
         if (press.scale != 1.f) pivot = press.pivot + (pivot - press.pivot) * press.scale;
         press = {press.scale * kPressedScale, pivot, press.darken * kPressedDarken};
     }
@@ -145,35 +146,41 @@ void SdlRenderer::drawNode(Node& node, Press press) {
         if (Node* c = node.child(i)) drawNode(*c, press);
 }
 
+namespace {
+
+// Lengths of the images of the node's x and y axes on the canvas.
+Vec2 axisScales(const Affine& t) {
+    return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)};
+}
+
+}  // namespace
+
 void SdlRenderer::drawImage(Node& node, const Press& press) {
     auto* image = node.get<Image>();
     if (!image || image->color.a <= 0.f) return;
-    Rect r = node.worldRect();
-    const RectTransform& t = node.rect();
+    Vec2 size = node.size();
+    Vec2 pivot = node.rect().pivot;
     Quad q;
-    q.pivot = {r.x + t.pivot.x * r.w, r.y + t.pivot.y * r.h};
-    q.scale = t.scale;
-    q.angle = node.worldRotation();
+    q.transform = node.worldTransform();
     q.tint = image->color;
-    q.local = r;
+    q.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     int texW = 1, texH = 1;
     if (image->sprite.empty()) {
         if (!image->drawPlainWhenNoSprite) return;
         q.texture = white_.get();
     } else {
-        float sx = std::abs(t.scale.x) * press.scale * unitToPixel_;
-        float sy = std::abs(t.scale.y) * press.scale * unitToPixel_;
-        auto sprite = sprites_->get(image->sprite, static_cast<int>(std::ceil(r.w * sx)),
-                                    static_cast<int>(std::ceil(r.h * sy)));
+        Vec2 s = axisScales(q.transform) * (press.scale * unitToPixel_);
+        auto sprite = sprites_->get(image->sprite, static_cast<int>(std::ceil(size.x * s.x)),
+                                    static_cast<int>(std::ceil(size.y * s.y)));
         if (!sprite.texture) return;
         q.texture = sprite.texture;
-        if ((image->preserveAspect || sprite.picture) && r.w > 0 && r.h > 0) {
-            float w = r.w, h = r.h;
+        if ((image->preserveAspect || sprite.picture) && size.x > 0 && size.y > 0) {
+            float w = size.x, h = size.y;
             if (w / h > sprite.aspect)
                 w = h * sprite.aspect;
             else
                 h = w / sprite.aspect;
-            q.local = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+            q.local = {q.local.x + (size.x - w) * 0.5f, q.local.y + (size.y - h) * 0.5f, w, h};
         }
         SDL_QueryTexture(q.texture, nullptr, nullptr, &texW, &texH);
     }
@@ -210,11 +217,12 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
     if (shown.empty()) return;
     const RectTransform& t = node.rect();
     if (t.scale.x == 0.f || t.scale.y == 0.f) return;
-    Rect r = node.worldRect();
-    // Ancestors' scale is part of the rect; the node's own scale is applied to the texture.
-    Vec2 ws = node.worldScale();
-    float inherited = std::abs(ws.y / t.scale.y);
-    int px = static_cast<int>(std::lround(label->resolvedFontSize() * inherited * unitToPixel_));
+    // Glyphs are rasterised at the size the ancestors give the label; the label's own scale
+    // (often animated) stretches the texture instead of making a new one every frame.
+    Affine transform = node.worldTransform();
+    float inherited = axisScales(transform).y / std::abs(t.scale.y);
+    float pixelsPerUnit = inherited * unitToPixel_;
+    int px = static_cast<int>(std::lround(label->resolvedFontSize() * pixelsPerUnit));
     if (px <= 0) return;
     Color8 c = label->color.to8();
     std::string key = shown + '\x1f' + label->font + (label->bold ? "b" : "r") +
@@ -234,10 +242,11 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
         return out;
     });
     if (!tt.texture) return;
-    Rect box{r.x + label->marginLeft * inherited, r.y + label->marginBottom * inherited,
-             r.w - (label->marginLeft + label->marginRight) * inherited,
-             r.h - (label->marginTop + label->marginBottom) * inherited};
-    float w = tt.w / unitToPixel_, h = tt.h / unitToPixel_;
+    Vec2 size = node.size();
+    Rect box{-t.pivot.x * size.x + label->marginLeft, -t.pivot.y * size.y + label->marginBottom,
+             size.x - label->marginLeft - label->marginRight,
+             size.y - label->marginTop - label->marginBottom};
+    float w = tt.w / pixelsPerUnit, h = tt.h / pixelsPerUnit;
     float x = label->align == HAlign::Left    ? box.x
               : label->align == HAlign::Right ? box.x + box.w - w
                                               : box.x + (box.w - w) * 0.5f;
@@ -247,48 +256,46 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
     Quad q;
     q.texture = tt.texture.get();
     q.local = {x, y, w, h};
-    q.pivot = {r.x + t.pivot.x * r.w, r.y + t.pivot.y * r.h};
-    q.scale = t.scale;
-    q.angle = node.worldRotation();
+    q.transform = transform;
     q.tint = {1, 1, 1, label->color.a};
     drawQuad(q, press);
 }
 
 void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
-    // Own scale about the pivot, then the pressed look about the button's pivot.
-    Rect rect{q.pivot.x + (q.local.x - q.pivot.x) * q.scale.x,
-              q.pivot.y + (q.local.y - q.pivot.y) * q.scale.y, q.local.w * q.scale.x,
-              q.local.h * q.scale.y};
-    Vec2 pivot = q.pivot;
+    // The node's transform as pivot, axis scales and turn (a mirror flips the x axis), then
+    // the pressed look about the button's pivot.
+    const Affine& m = q.transform;
+    Vec2 pivot = m.apply({0, 0});
+    Vec2 s = axisScales(m);
+    float det = m.a * m.d - m.b * m.c;
+    if (s.x <= 0.f || s.y <= 0.f || det == 0.f) return;
+    int flip = det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // With a mirror, the turn is that of the transform with its x axis flipped back.
+    float angle = (det < 0 ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a)) * 57.29578f;
     if (press.scale != 1.f) {
-        rect = {press.pivot.x + (rect.x - press.pivot.x) * press.scale,
-                press.pivot.y + (rect.y - press.pivot.y) * press.scale, rect.w * press.scale,
-                rect.h * press.scale};
         pivot = press.pivot + (pivot - press.pivot) * press.scale;
+        s = s * press.scale;
     }
-    int flip = SDL_FLIP_NONE;
-    if (rect.w < 0) {
-        rect.x += rect.w;
-        rect.w = -rect.w;
-        flip |= SDL_FLIP_HORIZONTAL;
+    // The quad before its turn, in canvas units: x0..x1 left to right, y0..y1 bottom to top.
+    float x0 = q.local.x * s.x, x1 = (q.local.x + q.local.w) * s.x;
+    float y0 = q.local.y * s.y, y1 = (q.local.y + q.local.h) * s.y;
+    if (flip) {  // mirrored: the picture's left edge lands on the right
+        std::swap(x0, x1);
+        x0 = -x0;
+        x1 = -x1;
     }
-    if (rect.h < 0) {
-        rect.y += rect.h;
-        rect.h = -rect.h;
-        flip |= SDL_FLIP_VERTICAL;
-    }
-    if (rect.w <= 0 || rect.h <= 0) return;
+    if (x1 - x0 <= 0.f || y1 - y0 <= 0.f) return;
     float k = unitToPixel_;
-    SDL_FRect dst{rect.x * k, output_.y - (rect.y + rect.h) * k, rect.w * k, rect.h * k};
+    SDL_FRect dst{(pivot.x + x0) * k, output_.y - (pivot.y + y1) * k, (x1 - x0) * k, (y1 - y0) * k};
     SDL_FPoint center{pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
     SDL_SetTextureColorMod(q.texture, channel(q.tint.r * press.darken),
                            channel(q.tint.g * press.darken), channel(q.tint.b * press.darken));
     SDL_SetTextureAlphaMod(q.texture, channel(q.tint.a));
     const SDL_Rect* src = q.fullSource ? nullptr : &q.src;
-    if (q.angle == 0.f && flip == SDL_FLIP_NONE)
+    if (angle == 0.f && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_.get(), q.texture, src, &dst);
     else
-        SDL_RenderCopyExF(renderer_.get(), q.texture, src, &dst, -q.angle, &center,
+        SDL_RenderCopyExF(renderer_.get(), q.texture, src, &dst, -angle, &center,
                           static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -303,9 +310,8 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
         }
         drawScene(*lastApp_);
         Vec2 size = outputSize();
-        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x),
-                                                  static_cast<int>(size.y), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_ARGB8888));
         if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                           shot->pixels, shot->pitch) != 0) {
             log_.error(std::string("cannot read the frame: ") + SDL_GetError());

@@ -56,10 +56,8 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
         bool fullSource = true;
-        Rect local;  // canvas rect before the node's own scale
-        Vec2 pivot;  // canvas point that scale and rotation turn about
-        Vec2 scale{1, 1};
-        float angle = 0;  // degrees, counter-clockwise
+        Rect local;        // in the node's own space: origin at its pivot, before any scale
+        Affine transform;  // the node's own space -> canvas
         Color tint;
     };
     void drawScene(App& app);

@@ -14,10 +14,12 @@ namespace engine {
 
 namespace {
 
-constexpr int kSizeStep = 8;     // SVGs are rasterised at sizes rounded up to this step
+constexpr int kSizeStep = 8;  // SVGs are rasterised at sizes rounded up to this step
 constexpr int kMaxSide = 2048;
 
-int stepUp(int v) { return std::clamp((v + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, kMaxSide); }
+int stepUp(int v) {
+    return std::clamp((v + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, kMaxSide);
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,17 +58,21 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
     Entry entry;
     SurfacePtr surface;
     switch (src.kind) {
-        case Source::Missing: return entry;
+        case Source::Missing:
+            return entry;
         case Source::Picture:
             entry.picture = true;
             surface = text_.render(src.data, true, false, FontLibrary::kEmojiStrike, HAlign::Center,
                                    Color8{});
             break;
-        case Source::Png: surface.reset(IMG_Load(src.data.c_str())); break;
+        case Source::Png:
+            surface.reset(IMG_Load(src.data.c_str()));
+            break;
         case Source::Svg:
             if (auto sized = sizeSvg(src.data, w, h)) {
                 entry.aspect = sized->aspect;
-                SDL_RWops* rw = SDL_RWFromConstMem(sized->text.data(), static_cast<int>(sized->text.size()));
+                SDL_RWops* rw =
+                    SDL_RWFromConstMem(sized->text.data(), static_cast<int>(sized->text.size()));
                 surface.reset(IMG_LoadSVG_RW(rw));
                 SDL_RWclose(rw);
             }
@@ -95,6 +101,8 @@ SpriteLibrary::Sprite SpriteLibrary::get(const std::string& path, int pixelW, in
     return {e.texture.get(), e.aspect, e.picture};
 }
 
-void SpriteLibrary::endFrame() { cache_.endFrame(); }
+void SpriteLibrary::endFrame() {
+    cache_.endFrame();
+}
 
 }  // namespace engine

@@ -54,8 +54,8 @@ float TextRasterizer::emojiScale(int px) const {
     return static_cast<float>(px) / FontLibrary::kEmojiStrike;
 }
 
-std::vector<TextRasterizer::Run> TextRasterizer::splitRuns(const std::string& line,
-                                                           bool emojiFont, bool bold, int px) {
+std::vector<TextRasterizer::Run> TextRasterizer::splitRuns(const std::string& line, bool emojiFont,
+                                                           bool bold, int px) {
     Face ui = bold ? Face::UiBold : Face::Ui;
     Face fallback = bold ? Face::FallbackBold : Face::Fallback;
     std::vector<Face> order = emojiFont ? std::vector<Face>{Face::Emoji, ui, fallback}
@@ -96,7 +96,8 @@ int TextRasterizer::runWidth(const Run& run, int px) {
 int TextRasterizer::ascent(Face face, int px) {
     TTF_Font* font = fonts_.get(face, px);
     if (!font) return 0;
-    if (face == Face::Emoji) return static_cast<int>(std::lround(TTF_FontAscent(font) * emojiScale(px)));
+    if (face == Face::Emoji)
+        return static_cast<int>(std::lround(TTF_FontAscent(font) * emojiScale(px)));
     return TTF_FontAscent(font);
 }
 
@@ -105,7 +106,8 @@ int TextRasterizer::lineHeight(bool emojiFont, bool bold, int px) {
     TTF_Font* font = fonts_.get(face, px);
     if (!font) font = fonts_.get(Face::Fallback, px);
     if (!font) return px;
-    if (face == Face::Emoji) return static_cast<int>(std::lround(TTF_FontHeight(font) * emojiScale(px)));
+    if (face == Face::Emoji)
+        return static_cast<int>(std::lround(TTF_FontHeight(font) * emojiScale(px)));
     return TTF_FontHeight(font);
 }
 
@@ -134,7 +136,8 @@ SurfacePtr TextRasterizer::renderRun(const Run& run, int px, Color8 color) {
     TTF_Font* font = fonts_.get(run.face, px);
     if (!font || run.utf8.empty()) return nullptr;
     bool emoji = run.face == Face::Emoji;
-    SDL_Color fg = emoji ? SDL_Color{255, 255, 255, 255} : SDL_Color{color.r, color.g, color.b, 255};
+    SDL_Color fg =
+        emoji ? SDL_Color{255, 255, 255, 255} : SDL_Color{color.r, color.g, color.b, 255};
     SurfacePtr raw(TTF_RenderUTF8_Blended(font, run.utf8.c_str(), fg));
     if (!raw || !emoji) return raw;
     int w = std::max(1, static_cast<int>(std::lround(raw->w * emojiScale(px))));
@@ -168,9 +171,9 @@ SurfacePtr TextRasterizer::render(const std::string& text, bool emojiFont, bool 
     int baseline = ascent(emojiFont ? Face::Emoji : bold ? Face::UiBold : Face::Ui, px);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto& line = lines[i];
-        int x = align == HAlign::Left     ? 0
-                : align == HAlign::Right  ? width - line.width
-                                          : (width - line.width) / 2;
+        int x = align == HAlign::Left    ? 0
+                : align == HAlign::Right ? width - line.width
+                                         : (width - line.width) / 2;
         int top = static_cast<int>(i) * skip;
         for (std::size_t k = 0; k < line.runs.size(); ++k) {
             SDL_Surface* piece = line.pieces[k].get();

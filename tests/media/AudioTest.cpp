@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string sounds() { return std::string(QUIVELA_ASSETS_DIR) + "/sounds"; }
+std::string sounds() {
+    return std::string(QUIVELA_ASSETS_DIR) + "/sounds";
+}
 
 // Runs with SDL's dummy audio driver (set by the test runner): a device that plays in time.
 TEST(MixerAudio, PlaysAndStopsAClip) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -15,12 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string testAssets() { return std::string(QUIVELA_ASSETS_DIR) + "/../tests/media/assets"; }
+std::string testAssets() {
+    return std::string(QUIVELA_ASSETS_DIR) + "/../tests/media/assets";
+}
 
 // Runs the game binary with arguments and an environment without a display; returns its exit
 // status, its stderr in `err`.
 int run(std::vector<std::string> args, std::string& err) {
-    fs::path errFile = fs::temp_directory_path() / ("quivela-bin-" + std::to_string(getpid()) + ".err");
+    fs::path errFile =
+        fs::temp_directory_path() / ("quivela-bin-" + std::to_string(getpid()) + ".err");
     args.insert(args.begin(), QUIVELA_BINARY);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -37,7 +40,8 @@ int run(std::vector<std::string> args, std::string& err) {
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
@@ -81,7 +85,8 @@ TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
         {{"--size", "x"}, 2, "bad value for --size"},
         {{"--headless", "--assets", testAssets(), "--scene", "NoHay"}, 1, "no scene named NoHay"},
         {{"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--replay", "/no/file"},
-         2, "cannot read the replay script"},
+         2,
+         "cannot read the replay script"},
     };
     for (const auto& c : cases) {
         std::string err;

@@ -9,8 +9,12 @@
 
 namespace mediatest {
 
-inline std::string gameAssets() { return QUIVELA_ASSETS_DIR; }
-inline std::string testAssets() { return std::string(QUIVELA_ASSETS_DIR) + "/../tests/media/assets"; }
+inline std::string gameAssets() {
+    return QUIVELA_ASSETS_DIR;
+}
+inline std::string testAssets() {
+    return std::string(QUIVELA_ASSETS_DIR) + "/../tests/media/assets";
+}
 
 // An app headless on a small software surface (216 x 384: 0.2 pixels per canvas unit) showing
 // the scene "MediaPrueba" of the test assets.

@@ -13,9 +13,10 @@ quivela::Options parse(std::vector<const char*> args, std::string& error) {
 
 TEST(Options, ReadsEveryOption) {
     std::string error;
-    auto o = parse({"--size", "720x1280", "--headless", "--frames", "30", "--seconds", "2.5",
-                    "--screenshot", "a.png", "--seed", "42", "--store", "s.db", "--lang", "en",
-                    "--scene", "Encuentrame", "--replay", "r.txt", "--assets", "dir", "--mute"},
+    auto o = parse({"--size", "720x1280",     "--headless", "--frames", "30",          "--seconds",
+                    "2.5",    "--screenshot", "a.png",      "--seed",   "42",          "--store",
+                    "s.db",   "--lang",       "en",         "--scene",  "Encuentrame", "--replay",
+                    "r.txt",  "--assets",     "dir",        "--mute"},
                    error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(o.width, 720);

@@ -106,7 +106,8 @@ TEST_F(MediaFixture, MissingSpriteDrawsNothingAndLogsOnce) {
     drawFrame();
     EXPECT_TRUE(near(at(810, 260), kBackground));
     int lines = 0;
-    for (const auto& l : app->log().lines()) lines += l.text.find("Imagenes/noExiste") != std::string::npos;
+    for (const auto& l : app->log().lines())
+        lines += l.text.find("Imagenes/noExiste") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

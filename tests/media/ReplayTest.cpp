@@ -60,9 +60,8 @@ TEST_F(MediaFixture, ReplayTapsWaitsAndTakesScreenshots) {
     auto shot = std::filesystem::temp_directory_path() / "quivela-replay.png";
     std::filesystem::remove(shot);
     std::string error;
-    auto steps = engine::parseReplay("tap rojo\ntap 270 1560\nwait 0.5\ntap noExiste\nscreenshot " +
-                                         shot.string(),
-                                     error);
+    auto steps = engine::parseReplay(
+        "tap rojo\ntap 270 1560\nwait 0.5\ntap noExiste\nscreenshot " + shot.string(), error);
     ASSERT_EQ(error, "");
     double before = app->time().time;
     EXPECT_EQ(engine::runReplay(*app, steps), 1);  // the missing node

@@ -80,26 +80,30 @@ TEST(Score, BadLinesAreReportedWithTheirNumber) {
 TEST(Synth, RendersToTheScoresLengthAndIsNotSilent) {
     std::string error;
     auto once = engine::parseScore("tempo 120\ntrack a triangle r=0.25\nC5:1 E5 G5 C6", error);
-    auto looped = engine::parseScore("tempo 120\nloop\ntrack a triangle r=0.25\nC5:1 E5 G5 C6", error);
+    auto looped =
+        engine::parseScore("tempo 120\nloop\ntrack a triangle r=0.25\nC5:1 E5 G5 C6", error);
     ASSERT_EQ(error, "");
     auto pcm = engine::renderScore(once, 8000);
     auto loop = engine::renderScore(looped, 8000);
     EXPECT_EQ(loop.size(), 8000u * 2);  // four beats at 120 bpm, tails wrapped
-    EXPECT_GE(pcm.size(), 8000u * 2 + 8000u / 4 - 10);  // the last release rings on
+    // The last note starts at 1.5 s, is held 0.45 s (gate 0.9) and released over 0.25 s.
+    EXPECT_NEAR(static_cast<double>(pcm.size()), 8000 * (1.5 + 0.45 + 0.25), 2);
     EXPECT_GT(rms(pcm), 0.05);
     EXPECT_EQ(engine::renderScore(once, 8000), pcm);  // deterministic
 }
 
 TEST(Sounds, EveryScoreOfTheGameRendersAndSongsLoopInTime) {
     const std::string dir = std::string(QUIVELA_ASSETS_DIR) + "/sounds/";
-    const char* effects[] = {"respuestaCorrecta", "respuestaIncorrecta", "acabarPartida",
-                             "cuentaAtras5Seg", "countdown", "seleccion1", "seleccion2",
-                             "laboratorioEncendidoBurbujas", "disparoDulceDefensa",
-                             "descubremeAciertoArriba"};
-    const char* songs[] = {"TodoEnOrden", "Stop", "SigueElCamino", "Repetidos", "Pulsame",
-                           "LlevameACasa", "IgualQueTu", "Iguales", "HoraDelPostre", "EnElEspejo",
-                           "EncuentraMiPareja", "Encuentrame", "DulceDefensa", "Descubreme",
-                           "DeMenorAMayor", "CualSoy", "Laboratorio"};
+    const char* effects[] = {"respuestaCorrecta",   "respuestaIncorrecta",
+                             "acabarPartida",       "cuentaAtras5Seg",
+                             "countdown",           "seleccion1",
+                             "seleccion2",          "laboratorioEncendidoBurbujas",
+                             "disparoDulceDefensa", "descubremeAciertoArriba"};
+    const char* songs[] = {"TodoEnOrden",   "Stop",         "SigueElCamino",     "Repetidos",
+                           "Pulsame",       "LlevameACasa", "IgualQueTu",        "Iguales",
+                           "HoraDelPostre", "EnElEspejo",   "EncuentraMiPareja", "Encuentrame",
+                           "DulceDefensa",  "Descubreme",   "DeMenorAMayor",     "CualSoy",
+                           "Laboratorio"};
     for (const char* name : effects) {
         std::string error;
         auto score = engine::parseScore(readFile(dir + "sfx/" + name + ".txt"), error);

@@ -7,6 +7,7 @@
 
 #include "Scripts/Registro.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SdlRenderer.hpp"
 #include "engine/ui/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -34,9 +35,13 @@ void TempDir::write(const std::string& relative, const std::string& text) const 
 
 namespace {
 
-// The media library adds the headless software renderer here; until then none is made.
-std::unique_ptr<engine::Renderer> makeHeadlessRenderer(engine::App&) {
-    return nullptr;
+// The headless software renderer at the app's configured size.
+std::unique_ptr<engine::Renderer> makeHeadlessRenderer(engine::App& app) {
+    engine::RendererOptions options;
+    options.assetsDir = app.config().assetsDir;
+    options.width = app.config().windowWidth;
+    options.height = app.config().windowHeight;
+    return engine::SdlRenderer::create(options, app.log());
 }
 
 }  // namespace
