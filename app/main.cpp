@@ -5,16 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "Scripts/Registro.hpp"
 #include "app/Options.hpp"
 #include "engine/core/App.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/desktop/ReplayScript.hpp"
 #include "engine/desktop/WindowLoop.hpp"
 #include "engine/render/Renderer.hpp"
-#if __has_include("Scripts/Registro.hpp")
-#include "Scripts/Registro.hpp"
-#define QUIVELA_HAS_GAME 1
-#endif
 
 namespace {
 
@@ -82,9 +79,7 @@ int main(int argc, char** argv) {
     config.audio = o.audio && !o.headless;
     config.language = o.language;
     engine::App app(config);
-#ifdef QUIVELA_HAS_GAME
     quivela::RegistrarControladores(app.registry());
-#endif
     if (!engine::attachMedia(app)) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
         return 1;

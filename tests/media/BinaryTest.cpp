@@ -74,6 +74,23 @@ TEST(QuivelaBinary, RunsHeadlessWithAReplayAndWritesTheScreenshot) {
     fs::remove_all(dir);
 }
 
+TEST(QuivelaBinary, DrawsTheGamesFirstScene) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-first-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string err;
+    EXPECT_EQ(run({"--headless", "--seconds", "0.5", "--store", (dir / "s.db").string(),
+                   "--screenshot", (dir / "first.png").string()},
+                  err),
+              0)
+        << err;
+    SDL_Surface* png = IMG_Load((dir / "first.png").c_str());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    SDL_FreeSurface(png);
+    fs::remove_all(dir);
+}
+
 TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
     struct Case {
         std::vector<std::string> args;
