@@ -8,8 +8,8 @@
 namespace quivela::prueba {
 namespace {
 
-// A scene that carries the shared sound manager and nothing else.
-constexpr const char* kEscenaConSonidos = R"({"nodes": [{"include": "comun/SoundManager"}]})";
+// A scene with the services every game scene carries, and no game.
+constexpr const char* kEscenaConSonidos = R"({"nodes": [{"include": "comun/PanelesJuego"}]})";
 
 int Reproducciones(EntornoShell& e, const std::string& fuente) {
     auto sm = e.app().shared<SoundManager>();
