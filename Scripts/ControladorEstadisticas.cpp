@@ -68,10 +68,10 @@ void ControladorEstadisticas::Awake() {
     for (std::size_t i = 0; i < cats.size(); ++i) valores[i] = *cats[i].valor;
     KVTTotalInt = MediaKVT(valores);
 
-    const bool relax = store.getInt(std::string(kDificultad), 0) == 1;
-    Mostrar(modoRelaxText, relax);
-    Mostrar(modoDesafioText, !relax);
-    if (imagenDificultad) imagenDificultad->sprite = relax ? "Imagenes/medalla" : "Imagenes/trofeo";
+    const int m = store.getInt(std::string(kDificultad), 0);
+    Mostrar(modoRelaxText, m == 1);
+    Mostrar(modoDesafioText, m != 1);
+    if (imagenDificultad) imagenDificultad->sprite = ImagenModo(m);
 }
 
 void ControladorEstadisticas::Start() {

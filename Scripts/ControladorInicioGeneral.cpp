@@ -85,7 +85,7 @@ void ControladorInicioGeneral::ComprobarDiasDesdeUltimaVez() {
 void ControladorInicioGeneral::MostrarModoYMedia() {
     auto& store = app().store();
     const int m = store.getInt(std::string(kDificultad), 0);
-    if (imagenModo) imagenModo->sprite = m == 1 ? "Imagenes/medalla" : "Imagenes/trofeo";
+    if (imagenModo) imagenModo->sprite = ImagenModo(m);
     Mostrar(textoModoRelax, m == 1);
     Mostrar(textoModoDesafio, m != 1);
 

@@ -12,6 +12,10 @@ std::string PalabraModoPantallas(int dificultad) {
     return PalabraModo(dificultad == 1 ? 1 : 2);
 }
 
+const char* ImagenModo(int dificultad) {
+    return dificultad == 1 ? "Imagenes/medalla" : "Imagenes/trofeo";
+}
+
 int MediaKVT(std::span<const int> valores) {
     if (valores.empty()) return 0;
     std::int64_t suma = 0;
