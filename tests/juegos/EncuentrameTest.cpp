@@ -13,7 +13,7 @@ namespace quivela::test {
 namespace {
 
 class EncuentrameJuego : public ::testing::Test {
-  protected:
+protected:
     EncuentrameJuego() : h(OpcionesCon(assets_)) {}
 
     // Loads the game in a mode and level and starts play.

@@ -15,7 +15,7 @@ namespace {
 
 // A game with a 10 s clock that only counts its hooks and exposes the flow's steps.
 class JuegoPrueba : public ControladorJuego {
-  public:
+public:
     JuegoPrueba() : JuegoPrueba({.nombre = "JuegoPrueba", .reloj = 10.f}) {}
     explicit JuegoPrueba(DefinicionJuego d) : ControladorJuego(std::move(d)) {}
     void RellenarJuegoInicial(int) override {
@@ -29,7 +29,7 @@ class JuegoPrueba : public ControladorJuego {
 
 // No clock, a bonus point per hit, misses cost nothing and pause stops time.
 class JuegoPruebaSinReloj : public JuegoPrueba {
-  public:
+public:
     JuegoPruebaSinReloj()
         : JuegoPrueba({.nombre = "JuegoPruebaSinReloj",
                        .reloj = std::nullopt,
@@ -45,7 +45,7 @@ std::string EscenaDe(const char* controlador) {
 }
 
 class FlujoJuego : public ::testing::Test {
-  protected:
+protected:
     FlujoJuego()
         : assets_({{"JuegoPrueba", EscenaDe("JuegoPrueba")},
                    {"JuegoPruebaSinReloj", EscenaDe("JuegoPruebaSinReloj")}}),
@@ -83,6 +83,14 @@ TEST_F(FlujoJuego, LaEscenaDeEncuentrameEstaCompleta) {
     for (const char* oculto : {"panelComoJugar", "countDownInicial", "panelJuego", "panelPausa",
                                "panelFinal", "panelNivelMaestro"})
         EXPECT_FALSE(h.active(oculto)) << oculto;
+}
+
+TEST_F(FlujoJuego, LaListaDeJuegosAbreEncuentrame) {
+    ASSERT_TRUE(h.load("TodosLosJuegos"));
+    ASSERT_TRUE(h.press("botonEncuentrame"));
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "Encuentrame");
+    EXPECT_NE(Controlador<Encuentrame>(h), nullptr);
 }
 
 TEST_F(FlujoJuego, ComoJugarSoloMientrasAmbosRecordsSon0) {

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "engine/core/App.hpp"
+#include "tests/juegos/Entorno.hpp"
+
+namespace quivela::test {
+namespace {
+
+// Thousands of taps anywhere on a game scene, frames of random length, in both modes and at
+// any level; every exit leads back into the game. Nothing may crash or hang, the score never
+// goes below 0, nothing is stored after the end of a play, and the store still reads.
+TEST(EntradaAleatoriaJuegos, RandomTapsOnEncuentrame) {
+    AssetsDePrueba assets;
+    for (std::uint64_t semilla : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(semilla);
+        Harness h(OpcionesCon(assets, semilla));
+        std::mt19937_64 azar(semilla);
+        std::uniform_real_distribution<float> x(0.f, 1080.f), paso(0.f, 0.35f);
+        std::uniform_int_distribution<int> modo(1, 2), nivel(1, 30);
+        int partidas = 0, finales = 0;
+        for (int i = 0; i < 6000; ++i) {
+            if (h.sceneName() != "Encuentrame") {
+                h.store().setInt("Dificultad", modo(azar));
+                h.store().setInt("NivelJuegoRelaxEncuentrame", nivel(azar));
+                h.store().setInt("NivelJuegoDesafioEncuentrame", nivel(azar));
+                ASSERT_TRUE(h.load("Encuentrame"));
+                ++partidas;
+            }
+            auto* c = Controlador(h);
+            ASSERT_NE(c, nullptr);
+            const bool acabadoAntes = c->acabado;
+            const auto foto = acabadoAntes ? Foto(h.store()) : decltype(Foto(h.store())){};
+            std::uniform_real_distribution<float> y(0.f, h.app().canvasSize().y);
+            h.app().tapCanvas({x(azar), y(azar)});
+            h.app().frame(paso(azar));
+            if (h.sceneName() != "Encuentrame") continue;
+            c = Controlador(h);
+            ASSERT_GE(c->puntuacionInt, 0);
+            if (acabadoAntes && c->acabado) {
+                ASSERT_EQ(Foto(h.store()), foto);
+            } else if (c->acabado) {
+                ++finales;
+            }
+        }
+        EXPECT_GE(partidas, 3);
+        EXPECT_GE(finales, 1);
+        EXPECT_TRUE(h.store().setInt("pruebaLectura", 5));
+        EXPECT_EQ(h.store().getInt("pruebaLectura", 0), 5);
+    }
+}
+
+}  // namespace
+}  // namespace quivela::test
