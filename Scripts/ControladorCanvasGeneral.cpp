@@ -25,12 +25,9 @@ void Escalar(engine::Node& n, float s) {
 void PivoteArribaAlCentro(engine::Node& n) {
     auto& rt = n.rect();
     const engine::Vec2 nuevo{0.5f, 1.f};
-    const engine::Rect r = n.worldRect();
-    const engine::Vec2 escalaPadre = n.parent() ? n.parent()->worldScale() : engine::Vec2{1, 1};
-    const float ancho = escalaPadre.x != 0 ? r.w / escalaPadre.x : 0.f;
-    const float alto = escalaPadre.y != 0 ? r.h / escalaPadre.y : 0.f;
-    rt.anchoredPosition.x += (nuevo.x - rt.pivot.x) * ancho;
-    rt.anchoredPosition.y += (nuevo.y - rt.pivot.y) * alto;
+    const engine::Vec2 tam = n.size();
+    rt.anchoredPosition.x += (nuevo.x - rt.pivot.x) * tam.x;
+    rt.anchoredPosition.y += (nuevo.y - rt.pivot.y) * tam.y;
     rt.pivot = nuevo;
 }
 

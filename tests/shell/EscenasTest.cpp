@@ -10,6 +10,7 @@
 #include "Scripts/Registro.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneCheck.hpp"
+#include "engine/ui/Button.hpp"
 #include "tests/shell/EntornoShell.hpp"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,32 @@ TEST(Escenas, TitlesOfEveryGameAndCategory) {
         for (const auto* idioma : {&es, &en}) {
             EXPECT_TRUE(idioma->contains("juego." + j.nombreJuego)) << j.nombreJuego;
             EXPECT_TRUE(idioma->contains("categoria." + j.tipoJuego)) << j.tipoJuego;
+        }
+    }
+}
+
+void Botones(engine::Node& n, std::vector<engine::Node*>& salida) {
+    if (n.get<engine::Button>()) salida.push_back(&n);
+    for (std::size_t i = 0; i < n.childCount(); ++i) Botones(*n.child(i), salida);
+}
+
+// On the reference screen, as the scaler leaves them, every button of the shell's screens
+// (shown or hidden) is at least 120 x 120 canvas units.
+TEST(Escenas, ShellButtonsAreLargeTouchTargets) {
+    for (const char* escena : {"InicioBienvenida", "InicioGeneral", "TodosLosJuegos",
+                               "Estadisticas", "ExplicacionKVT"}) {
+        EntornoShell e;
+        e.app().device().screenSize = {1080, 1920};
+        e.store().setInt("datosInicialesCargados", 0);
+        e.Abrir(escena);
+        std::vector<engine::Node*> botones;
+        Botones(e.app().scene()->canvas(), botones);
+        EXPECT_FALSE(botones.empty()) << escena;
+        for (engine::Node* b : botones) {
+            const engine::Vec2 s = b->worldScale();
+            const engine::Vec2 t = b->size();
+            EXPECT_GE(t.x * s.x, 119.5f) << escena << ": " << b->name();
+            EXPECT_GE(t.y * s.y, 119.5f) << escena << ": " << b->name();
         }
     }
 }
