@@ -27,7 +27,9 @@ enum class PoliticaPausa {
     TiempoEscalaCero,  // the time scale goes to 0: routines, delayed calls and motion stop too
 };
 
-// The fixed facts a game gives its flow.
+// The fixed facts a game gives its flow, e.g. {.nombre = "Stop", .reloj = 60.f,
+// .bonusAcierto = 1}. Name the fields in this order (give .reloj = std::nullopt before later
+// fields when there is no clock, or -Wextra warns).
 struct DefinicionJuego {
     std::string nombre;          // catalogue name: its scene and the <Game> of its keys
     std::optional<float> reloj;  // clock length in seconds; none: no clock at all
@@ -66,8 +68,14 @@ enum class EstadoJuego { NoEmpezado, Jugando, EnPausa, EnTransicion, Acabado };
 //
 // Pause: PoliticaPausa::SoloBandera only clears `jugando`; TiempoEscalaCero also sets the
 // engine's time scale to 0 until play continues, restarts or is left from the pause panel.
+//
+// Also for the game: Sonar("respuestaCorrecta") plays a source of the scene's sound manager
+// when sound is on; Umbral(i) reads the threshold table; `time` may be set by the level
+// set-up (a clock whose length depends on the mode). The scene includes the common panels
+// ({"include": "comun/PanelesJuego"}), appends its board to "panelJuego" and sets the
+// phrases of "tituloJuego" and "textoComoJugar" and the sprite of "iconoJuego".
 class ControladorJuego : public engine::Behaviour {
-  public:
+public:
     explicit ControladorJuego(DefinicionJuego definicion);
     ~ControladorJuego() override;
 
@@ -149,7 +157,7 @@ class ControladorJuego : public engine::Behaviour {
     engine::Handle<engine::Node> subidaNivelConseguidaPanelFinal;
     engine::Handle<engine::Node> ImagenMonedas;
 
-  protected:
+protected:
     // Hooks (see the class comment).
     virtual void RellenarJuegoInicial(int nivelJuego) = 0;
     virtual void InicioPropio() {}
@@ -168,7 +176,7 @@ class ControladorJuego : public engine::Behaviour {
     SoundManager* Sonidos() const;
     void Sonar(const char* fuente);
 
-  private:
+private:
     enum class Fase { Inicio, ComoJugar, CuentaAtras, Juego, Fin };
 
     void RegistrarMetodos();

@@ -8,7 +8,7 @@ namespace quivela {
 // Concentration game 1: tap the card that shows the central picture. 24 to 48 cards; by level
 // a hit empties the card, gives it a new picture or changes every picture. 60 s.
 class Encuentrame : public ControladorJuego {
-  public:
+public:
     Encuentrame();
 
     void RellenarListasIntsObjetos(int numeroObjetosACrear);
@@ -43,11 +43,11 @@ class Encuentrame : public ControladorJuego {
     engine::Handle<engine::Node> contenedorObjetosJuego;
     engine::Handle<engine::Image> contenedorObjetoCentral;
 
-  protected:
+protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
 
-  private:
+private:
     void ConstruirCartas();
     void AjustarTablero();
     void MostrarObjetoCentral();

@@ -37,11 +37,6 @@ protected:
             if (!c->destroyPending()) cartas.push_back(c.get());
         return cartas;
     }
-    engine::Node* CartaCentral(Encuentrame& e) {
-        for (engine::Node* c : Cartas(e))
-            if (Objeto(*c).spriteName() == std::to_string(e.objetoElegido)) return c;
-        return nullptr;
-    }
     // A finger on the card's centre, through hit testing.
     bool Tocar(engine::Node& carta) {
         const engine::Vec2 centro =

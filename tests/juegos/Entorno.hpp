@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Scripts/Juegos/ControladorJuego.hpp"
+#include "Scripts/Juegos/Encuentrame.hpp"
+#include "engine/ui/Image.hpp"
 #include "tests/testkit/Harness.hpp"
 
 namespace quivela::test {
@@ -14,7 +16,7 @@ namespace quivela::test {
 // The game's assets, with a plain scene standing in for every exit scene not built yet, and
 // any extra scene files a test adds.
 class AssetsDePrueba {
-  public:
+public:
     explicit AssetsDePrueba(const std::map<std::string, std::string>& escenasExtra = {}) {
         namespace fs = std::filesystem;
         const fs::path real(QUIVELA_ASSETS_DIR);
@@ -34,7 +36,7 @@ class AssetsDePrueba {
     }
     const std::string& path() const { return dir_.path(); }
 
-  private:
+private:
     TempDir dir_;
 };
 
@@ -64,6 +66,15 @@ inline void EmpezarJuego(Harness& h) {
     h.press("botonJugar");
     if (h.active("panelComoJugar")) h.press("botonJugarComoJugar");
     h.advance(3.5f);
+}
+
+// The Encuentrame card that shows the central picture (null when none does).
+inline engine::Node* CartaCentral(Encuentrame& e) {
+    for (const auto& carta : e.contenedorObjetosJuego->children())
+        if (!carta->destroyPending() &&
+            carta->child(0)->get<engine::Image>()->spriteName() == std::to_string(e.objetoElegido))
+            return carta.get();
+    return nullptr;
 }
 
 }  // namespace quivela::test

@@ -212,10 +212,7 @@ TEST_F(FlujoJuego, PausaSostieneElRelojPeroNoLosEfectos) {
     ASSERT_TRUE(h.load("Encuentrame"));
     EmpezarJuego(h);
     auto& e = *Controlador<Encuentrame>(h);
-    engine::Node* central = nullptr;
-    for (const auto& carta : e.contenedorObjetosJuego->children())
-        if (carta->child(0)->get<engine::Image>()->spriteName() == std::to_string(e.objetoElegido))
-            central = carta.get();
+    engine::Node* central = CartaCentral(e);
     ASSERT_NE(central, nullptr);
     ASSERT_TRUE(h.app().pressButton(*central));
     e.BotonPause();
@@ -391,15 +388,8 @@ TEST_F(FlujoJuego, TrasElFinNingunToqueNiRutinaCambiaNada) {
     ASSERT_TRUE(h.load("Encuentrame"));
     EmpezarJuego(h);
     auto& e = *Controlador<Encuentrame>(h);
-    auto cartaCentral = [&]() -> engine::Node* {
-        for (const auto& carta : e.contenedorObjetosJuego->children())
-            if (carta->child(0)->get<engine::Image>()->spriteName() ==
-                std::to_string(e.objetoElegido))
-                return carta.get();
-        return nullptr;
-    };
     e.time = 0.1f;
-    ASSERT_TRUE(h.app().pressButton(*cartaCentral()));  // its step is still pending at the end
+    ASSERT_TRUE(h.app().pressButton(*CartaCentral(e)));  // its step is still pending at the end
     h.frames(5, 0.05f);
     ASSERT_TRUE(e.acabado);
     const int puntos = e.puntuacionInt;
