@@ -14,6 +14,6 @@ scripts/setup.sh
 cmake -S . -B "$BUILD_DIR" -G Ninja "$@"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300 | tee "$BUILD_DIR/ctest.log" |
-    grep -E '^[0-9]+% tests passed|\*\*\*|Failed|Timeout' || true
+    grep -E '^[0-9]+% tests passed|\*\*\*|\((Failed|Timeout|SEGFAULT|Subprocess aborted)\)' || true
 # ctest's summary line, and its verdict as this script's exit status.
 grep -q '^100% tests passed' "$BUILD_DIR/ctest.log"

@@ -80,6 +80,7 @@ void behaviourAttached(App& app, Behaviour& b) {
             std::static_pointer_cast<Behaviour>(b.shared_from_this()));
         return;
     }
+    Busy busy(app);  // a load asked for in Awake waits until it returns
     b.awoken = true;
     b.Awake();
 }
@@ -375,6 +376,11 @@ Node* App::tapCanvas(Vec2 canvasPoint) {
     if (hit)
         if (auto* b = hit->get<Button>()) b->press();
     return hit;
+}
+
+void App::dispatch(const std::function<void()>& work) {
+    Busy busy(*this);
+    work();
 }
 
 bool App::pressButton(Node& node) {

@@ -92,6 +92,9 @@ public:
     // Presses the node's button as a tap would (false when hidden, not interactable or
     // without a button); deferred work runs afterwards as at the end of a frame.
     bool pressButton(Node& node);
+    // Runs work as the engine runs a button's method: scene loads and destruction it asks
+    // for happen after it returns (at the end of the frame when one is running).
+    void dispatch(const std::function<void()>& work);
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 

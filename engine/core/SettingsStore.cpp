@@ -168,7 +168,7 @@ struct SettingsStore::Impl {
             log.error("settings: read of " + key + " failed: " + lastError());
             return false;
         }
-        const_cast<Statement&>(st).bindText(1, key);
+        st.bindText(1, key);
         sqlite3_bind_text(st.get(), 2, kind, -1, SQLITE_STATIC);
         int rc = sqlite3_step(st.get());
         if (rc == SQLITE_ROW) {

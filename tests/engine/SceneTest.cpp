@@ -24,7 +24,10 @@ public:
         method("Elegir", [this](const engine::MethodArgs& a) {
             elegido = a.text + "@" + (a.sender ? a.sender->name() : "");
         });
-        method("Salir", [this] { app().loadScene("Other"); });
+        method("Salir", [this] {
+            app().loadScene("Other");
+            ++jugar;  // still alive: the load waits until this method returns
+        });
     }
     Handle<Node> panelInicio;
     Handle<engine::Text> titulo;
@@ -129,6 +132,10 @@ TEST_F(SceneTest, ButtonThatLoadsASceneFinishesItsCallFirst) {
     salir.action = "Salir";
     EXPECT_TRUE(h->press("panel/salir"));
     EXPECT_EQ(app().sceneName(), "Other");
+    ASSERT_TRUE(h->load("Menu"));
+    EXPECT_TRUE(h->call("Salir"));
+    EXPECT_EQ(app().sceneName(), "Other");
+    EXPECT_FALSE(h->call("Salir"));  // Other's controller has no such method
 }
 
 TEST_F(SceneTest, UnknownOrBrokenSceneKeepsTheCurrentOne) {
@@ -211,7 +218,7 @@ TEST_F(SceneTest, SharedInstanceIsWeakAndFreedWithItsScene) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first.get(), app().scene()->controller());
     EXPECT_FALSE(h->get<Unico>("otro")->claimed);  // the first one is still alive
-    ASSERT_TRUE(h->load("ConUnico"));               // same scene again: a fresh controller
+    ASSERT_TRUE(h->load("ConUnico"));              // same scene again: a fresh controller
     EXPECT_FALSE(first);
     EXPECT_EQ(app().shared<Unico>().get(), app().scene()->controller());
     ASSERT_TRUE(h->load("Other"));

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Scripts/Registro.hpp"
+#include "engine/core/Behaviour.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SdlRenderer.hpp"
 #include "engine/ui/Animator.hpp"
@@ -98,6 +99,14 @@ bool Harness::tap(const std::string& nameOrPath) {
         return false;
     }
     return app_->pressButton(*n);
+}
+
+bool Harness::call(const std::string& method, const std::string& text) {
+    engine::Scene* s = app_->scene();
+    engine::Behaviour* c = s ? s->controller() : nullptr;
+    if (!c || !c->hasMethod(method)) return false;
+    app_->dispatch([&] { c->callMethod(method, {nullptr, text}); });
+    return true;
 }
 
 bool Harness::active(const std::string& nameOrPath) const {

@@ -57,6 +57,9 @@ public:
     // Presses the node's button directly (no hit testing). False when missing, hidden or
     // not interactable.
     bool press(const std::string& nameOrPath) { return app_->tapNode(nameOrPath); }
+    // Calls a method of the scene's controller by name, as a button would (a scene load it
+    // asks for happens after it returns). False when there is no such method.
+    bool call(const std::string& method, const std::string& text = {});
     // A tap at a canvas point; the node that took it.
     engine::Node* tapAt(engine::Vec2 canvasPoint) { return app_->tapCanvas(canvasPoint); }
 
