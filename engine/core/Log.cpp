@@ -20,8 +20,10 @@ static const char* levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, const std::string& msg) {
+    if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
     lines_.push_back({level, msg});
-    if (echo && level >= echoLevel) std::fprintf(stderr, "[%s] %s\n", levelName(level), msg.c_str());
+    if (echo && level >= echoLevel)
+        std::fprintf(stderr, "[%s] %s\n", levelName(level), msg.c_str());
 }
 
 void Log::once(LogLevel level, const std::string& key, const std::string& msg) {

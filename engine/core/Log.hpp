@@ -25,6 +25,7 @@ public:
     };
     const std::vector<Line>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;
+    static constexpr std::size_t kMaxLines = 20000;  // the older half goes past this
     void clear() { lines_.clear(); }
 
     bool echo = true;                      // also print to stderr...

@@ -106,7 +106,13 @@ public:
     }
 
     void buildNode(const json& j, Node& parent, const std::string& parentPath) {
-        const std::string name = j.value("name", std::string());
+        std::string name;
+        if (j.contains("name")) {
+            if (j["name"].is_string())
+                name = j["name"].get<std::string>();
+            else
+                problem("node under \"" + parentPath + "\": \"name\" must be a text");
+        }
         const std::string where = "node \"" + parentPath + name + "\"";
         unknownKeys(j,
                     {"name", "active", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale",
@@ -153,8 +159,7 @@ public:
         }
         scene.canvas().addComponent(b);
         scene.setController(Handle<Behaviour>(b));
-        const json fields = root.value("fields", json::object());
-        binds_.push_back({b, fields, "the controller " + cls});
+        binds_.push_back({b, fieldsOf(root, "scene"), "the controller " + cls});
     }
 
     // Binds fields and button targets once the whole tree exists.
@@ -176,6 +181,14 @@ private:
     };
 
     void problem(std::string p) { problems_.push_back(std::move(p)); }
+
+    // The "fields" object of an entry (empty when absent or not an object).
+    json fieldsOf(const json& j, const std::string& where) {
+        if (!j.is_object() || !j.contains("fields")) return json::object();
+        if (j["fields"].is_object()) return j["fields"];
+        problem(where + ": \"fields\" must be an object of field names and paths");
+        return json::object();
+    }
 
     std::vector<json> include(const json& entry, const std::string& file, int depth) {
         unknownKeys(entry, {"include", "set", "append"}, file + ": include", problems_);
@@ -202,6 +215,11 @@ private:
                     continue;
                 }
                 json patch = it.value();
+                if (!patch.is_object()) {
+                    problem(file + ": include \"" + name + "\" sets \"" + it.key() +
+                            "\" to something that is not an object");
+                    continue;
+                }
                 if (patch.contains("children"))
                     patch["children"] = expand(patch["children"], file, depth);
                 target->merge_patch(patch);
@@ -478,7 +496,11 @@ private:
     }
 
     void behaviours(const json& j, Node& n, const std::string& where) {
-        const json nodeFields = j.value("fields", json::object());
+        const json nodeFields = fieldsOf(j, where);
+        if (!j["behaviours"].is_array()) {
+            problem(where + ": \"behaviours\" must be a list");
+            return;
+        }
         for (const json& entry : j["behaviours"]) {
             unknownKeys(entry, {"class", "fields", "enabled"}, where + " behaviour", problems_);
             const std::string cls = entry.value("class", std::string());
@@ -490,7 +512,7 @@ private:
             b->enabled = entry.value("enabled", true);
             n.addComponent(b);
             json fields = nodeFields;
-            if (entry.contains("fields")) fields.merge_patch(entry["fields"]);
+            fields.merge_patch(fieldsOf(entry, where + " behaviour " + cls));
             binds_.push_back({b, fields, cls + " on " + where});
         }
     }
@@ -610,11 +632,17 @@ std::unique_ptr<Scene> buildScene(App& app, const std::string& name, SceneBuild&
     }
     unknownKeys(*doc, {"controller", "fields", "nodes"}, "scene file", problems);
     auto scene = std::make_unique<Scene>(app, name);
-    Builder b(app, problems);
-    b.controller(*doc, *scene);
-    json nodes = b.expand(doc->value("nodes", json::array()), name, 0);
-    for (const json& n : nodes) b.buildNode(n, scene->canvas(), "");
-    b.finish(*scene);
+    try {
+        Builder b(app, problems);
+        b.controller(*doc, *scene);
+        json nodes = b.expand(doc->value("nodes", json::array()), name, 0);
+        for (const json& n : nodes) b.buildNode(n, scene->canvas(), "");
+        b.finish(*scene);
+    } catch (const std::exception& e) {
+        // A shape the checks above did not foresee: refuse the file rather than half of it.
+        problems.push_back(std::string("cannot build the scene: ") + e.what());
+        return nullptr;
+    }
     return scene;
 }
 

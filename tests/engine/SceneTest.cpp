@@ -224,3 +224,32 @@ TEST_F(SceneTest, SharedInstanceIsWeakAndFreedWithItsScene) {
     ASSERT_TRUE(h->load("Other"));
     EXPECT_FALSE(app().shared<Unico>());
 }
+
+TEST_F(SceneTest, MalformedFilesGiveClearErrorsNeverACrash) {
+    ASSERT_TRUE(h->load("Menu"));
+    const char* cases[] = {
+        R"({"nodes": [{"name": 5}]})",
+        R"({"nodes": [{"name": "a", "children": {"b": 1}}]})",
+        R"({"nodes": [{"name": "a", "pos": "left", "size": [1], "rotation": "x"}]})",
+        R"({"nodes": [{"name": "a", "image": {"color": "#12"}, "text": {"size": "big"}}]})",
+        R"({"nodes": [{"name": "a", "behaviours": {"class": "Probe"}}]})",
+        R"({"nodes": [{"name": "a", "behaviours": [{"class": 3}]}]})",
+        R"({"controller": "Menu", "fields": "panel", "nodes": []})",
+        R"({"controller": 7, "nodes": [5, "x", null]})",
+        R"({"nodes": [{"include": "comun/Paneles", "set": {"panel": 3}, "append": {"panel": {}}}]})",
+        R"({"nodes": [{"include": "Loop"}]})",
+        R"({"nodes": [{"name": "a", "animator": {"clips": {"c": {"tweens": [{"prop": "scale", "from": 1}]}}}}]})",
+        R"({"nodes": [{"name": "a", "layout": {"kind": "spiral", "padding": 3}}]})",
+        R"([1, 2, 3])",
+    };
+    scene("Loop", R"({"nodes": [{"include": "Loop"}]})");
+    int i = 0;
+    for (const char* text : cases) {
+        const std::string name = "Bad" + std::to_string(i++);
+        scene(name, text);
+        EXPECT_FALSE(engine::checkScene(app(), name).empty()) << text;
+        app().loadScene(name);  // loads what it can, or stays; never crashes
+        h->frames(1);
+        ASSERT_TRUE(h->load("Menu"));
+    }
+}
