@@ -34,14 +34,33 @@ void forEachNode(Node& n, F&& fn) {
     for (std::size_t i = 0; i < n.childCount(); ++i) forEachNode(*n.child(i), fn);
 }
 
+// What one frame works on, gathered in one walk of the tree at its start. Raw pointers are
+// safe for the frame: destruction and scene loads wait for its end.
+struct FrameLists {
+    std::vector<Behaviour*> behaviours;  // on nodes active at the start of the frame
+    std::vector<Animator*> animators;    // all, hidden ones too: a panel shown this frame
+    std::vector<Button*> buttons;        // animates at once
+
+    void gather(Node& n, bool active) {
+        active = active && n.activeSelf();
+        for (auto& c : n.components()) {
+            Component* p = c.get();
+            if (auto* b = dynamic_cast<Behaviour*>(p)) {
+                if (active) behaviours.push_back(b);
+            } else if (auto* a = dynamic_cast<Animator*>(p)) {
+                animators.push_back(a);
+            } else if (auto* bt = dynamic_cast<Button*>(p)) {
+                if (bt->pressedTimer > 0.f) buttons.push_back(bt);
+            }
+        }
+        for (std::size_t i = 0; i < n.childCount(); ++i) gather(*n.child(i), active);
+    }
+};
+
 std::vector<Behaviour*> activeBehaviours(Scene* s) {
-    std::vector<Behaviour*> out;
-    if (!s) return out;
-    forEachActive(s->canvas(), [&](Node& n) {
-        for (auto& c : n.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
-    });
-    return out;
+    FrameLists lists;
+    if (s) lists.gather(s->canvas(), true);
+    return std::move(lists.behaviours);
 }
 
 bool runnable(Behaviour& b) {
@@ -269,7 +288,13 @@ void App::frame(float seconds) {
         ++time_.frameCount;
         const float frameDelta = time_.deltaTime;
 
-        AppOps::runPendingStarts(*this);
+        FrameLists lists;
+        if (scene_) lists.gather(scene_->canvas(), true);
+        for (Behaviour* b : lists.behaviours) {
+            if (b->started || !runnable(*b)) continue;
+            b->started = true;
+            b->Start();
+        }
 
         // Fixed steps; debt beyond the cap is dropped so a stall cannot cause a burst.
         in.fixedAccumulator += frameDelta;
@@ -278,15 +303,15 @@ void App::frame(float seconds) {
             in.fixedAccumulator -= Time::kFixedStep;
             ++steps;
             time_.deltaTime = time_.fixedDeltaTime;
-            for (Behaviour* b : activeBehaviours(scene_.get()))
+            for (Behaviour* b : lists.behaviours)
                 if (b->started && runnable(*b)) b->FixedUpdate();
             time_.deltaTime = frameDelta;
         }
         if (in.fixedAccumulator >= Time::kFixedStep) in.fixedAccumulator = 0.0;
 
-        for (Behaviour* b : activeBehaviours(scene_.get())) {
+        for (Behaviour* b : lists.behaviours) {
             if (!runnable(*b)) continue;
-            if (!b->started) {
+            if (!b->started) {  // enabled since the start of the frame
                 b->started = true;
                 b->Start();
             }
@@ -296,13 +321,9 @@ void App::frame(float seconds) {
         in.scheduler.run(time_.time);
         in.routines.run(time_.time, time_.frameCount, time_.timeScale == 0.f);
 
-        if (scene_) {
-            forEachActive(scene_->canvas(), [&](Node& n) {
-                if (auto* a = n.get<Animator>()) a->advance(frameDelta);
-                if (auto* b = n.get<Button>())
-                    b->pressedTimer = std::max(0.f, b->pressedTimer - dt);
-            });
-        }
+        for (Animator* a : lists.animators)
+            if (a->node().activeInHierarchy()) a->advance(frameDelta);
+        for (Button* b : lists.buttons) b->pressedTimer = std::max(0.f, b->pressedTimer - dt);
         in.inFrame = false;
     }
     if (renderer_) renderer_->draw(*this);
