@@ -1,0 +1,192 @@
+#include "Scripts/Juegos/Iguales.hpp"
+
+#include <algorithm>
+
+#include "Scripts/Juegos/NivelesIguales.hpp"
+#include "engine/core/App.hpp"
+#include "engine/core/Node.hpp"
+
+namespace quivela {
+
+namespace {
+
+constexpr float kDuracionFundido = 0.15f;
+constexpr engine::Color kBlanco{1, 1, 1, 1};
+constexpr engine::Color kColorAcierto{0, 1, 0, 0.5f};
+constexpr engine::Color kColorFallo{1, 0, 0, 0.5f};
+
+// Pictures by shape code 1 to 4.
+constexpr std::array<const char*, 4> kFiguras{
+    "Imagenes/Juegos/Iguales/circulo", "Imagenes/Juegos/Iguales/cuadrado",
+    "Imagenes/Juegos/Iguales/triangulo", "Imagenes/Juegos/Iguales/estrella"};
+constexpr std::array<const char*, 4> kContornos{"Imagenes/Juegos/Iguales/contornocirculo",
+                                                "Imagenes/Juegos/Iguales/contornocuadrado",
+                                                "Imagenes/Juegos/Iguales/contornotriangulo",
+                                                "Imagenes/Juegos/Iguales/contornoestrella"};
+constexpr std::array<const char*, 4> kPequenyas{"Imagenes/Juegos/Iguales/pequecirculo",
+                                                "Imagenes/Juegos/Iguales/pequecuadrado",
+                                                "Imagenes/Juegos/Iguales/pequetriangulo",
+                                                "Imagenes/Juegos/Iguales/pequeestrella"};
+
+const char* Dibujo(const std::array<const char*, 4>& dibujos, int codigo) {
+    return codigo >= 1 && codigo <= 4 ? dibujos[static_cast<std::size_t>(codigo - 1)] : "";
+}
+
+engine::Color Mezcla(engine::Color a, engine::Color b, float k) {
+    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
+            a.a + (b.a - a.a) * k};
+}
+
+engine::Color DesdeOcho(engine::Color8 c) { return engine::Color::from8(c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+Iguales::Iguales() : ControladorJuego(DefinicionJuego{"Iguales", 40.f}) {
+    method("BotonEmpezar", [this] { BotonEmpezar(); });
+    method("BotonSi", [this] { BotonSi(); });
+    method("BotonNo", [this] { BotonNo(); });
+    field("contenedorObjetoCentral", contenedorObjetoCentral);
+    field("imagenFigura", imagenFigura);
+    field("imagenContorno", imagenContorno);
+    field("imagenFiguraPequenya", imagenFiguraPequenya);
+    field("tituloMemoriza", tituloMemoriza);
+    field("tituloCoincide", tituloCoincide);
+    field("botonesNoSi", botonesNoSi);
+    field("botonEmpezarJuego", botonEmpezarJuego);
+}
+
+void Iguales::InicioPropio() { RellenarListasIntsObjetos(); }
+
+void Iguales::RellenarListasIntsObjetos() { lista1Al4 = {1, 2, 3, 4}; }
+
+void Iguales::RellenarJuegoInicial(int nivel) {
+    if (const auto fila = NivelDeIguales(dificultadGeneral, nivel)) {
+        conContornos = fila->conContornos;
+        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
+        conFiguraInterior = fila->conFiguraInterior;
+    }
+    SacarFiguraCentral();
+    primeraFiguraSacada = true;
+}
+
+void Iguales::SacarFiguraCentral() {
+    const FiguraIguales actual{figuraNueva, colorFiguraNueva, colorContornoNuevo,
+                               figuraInteriorNueva, colorFiguraInteriorNueva};
+    const SorteoFiguraIguales sorteo = SacarFigura(app().random(), lista1Al4, actual,
+                                                   primeraFiguraSacada, conContornos,
+                                                   conFiguraInterior);
+    figuraAntigua = figuraNueva;
+    if (sorteo.mantenida) return;
+
+    const FiguraIguales& f = sorteo.figura;
+    figuraNueva = f.figura;
+    colorFiguraNueva = f.color;
+    if (imagenFigura) {
+        imagenFigura->node().setActive(true);
+        imagenFigura->sprite = Dibujo(kFiguras, figuraNueva);
+        imagenFigura->color = ColorFigura(colorFiguraNueva);
+    }
+    if (conContornos) {
+        colorContornoNuevo = f.colorContorno;
+        if (imagenContorno) {
+            imagenContorno->node().setActive(true);
+            imagenContorno->sprite = Dibujo(kContornos, figuraNueva);
+            imagenContorno->color = ColorContorno(colorContornoNuevo);
+        }
+    }
+    if (conFiguraInterior) {
+        figuraInteriorNueva = f.figuraInterior;
+        colorFiguraInteriorNueva = f.colorFiguraInterior;
+        if (imagenFiguraPequenya) {
+            imagenFiguraPequenya->node().setActive(true);
+            imagenFiguraPequenya->sprite = Dibujo(kPequenyas, figuraInteriorNueva);
+            imagenFiguraPequenya->color = ColorContorno(colorFiguraInteriorNueva);
+        }
+    }
+}
+
+void Iguales::BotonEmpezar() {
+    if (!PuedeTocar()) return;
+    if (tituloMemoriza) tituloMemoriza->setActive(false);
+    if (tituloCoincide) tituloCoincide->setActive(true);
+    if (botonesNoSi) botonesNoSi->setActive(true);
+    if (botonEmpezarJuego) botonEmpezarJuego->setActive(false);
+    SacarFiguraCentral();
+}
+
+void Iguales::BotonSi() { Responder(true); }
+void Iguales::BotonNo() { Responder(false); }
+
+// An answer while the figure fades (or at any time play is not running) is ignored, so one
+// figure is never answered twice and no answer is judged on a figure not yet seen.
+void Iguales::Responder(bool respuestaSi) {
+    if (!PuedeTocar()) return;
+    const bool igual = figuraAntigua == figuraNueva;
+    if (igual == respuestaSi) {
+        Acierto();
+        StartRoutine(QuitarFiguraConAcierto());
+    } else {
+        Fallo();
+        StartRoutine(QuitarFiguraConError());
+    }
+}
+
+void Iguales::Acierto() { SumarPuntosAcierto(); }
+void Iguales::Fallo() { RestarPuntosFallo(); }
+
+engine::Routine Iguales::QuitarFiguraConAcierto() { return QuitarFigura(kColorAcierto, true); }
+engine::Routine Iguales::QuitarFiguraConError() { return QuitarFigura(kColorFallo, false); }
+engine::Routine Iguales::PonerFiguraDesdeAcierto() { return PonerFigura(kColorAcierto); }
+engine::Routine Iguales::PonerFiguraDesdeFallo() { return PonerFigura(kColorFallo); }
+
+engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
+    EmpezarTransicion();
+    float t = 0.f;
+    while (t < kDuracionFundido) {
+        t += app().time().deltaTime;
+        const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
+        PonerAlfaFiguras(1.f - k);
+        if (contenedorObjetoCentral) contenedorObjetoCentral->color = Mezcla(kBlanco, colorFinal, k);
+        co_await engine::NextFrame{};
+    }
+    StartRoutine(acierto ? PonerFiguraDesdeAcierto() : PonerFiguraDesdeFallo());
+}
+
+engine::Routine Iguales::PonerFigura(engine::Color colorInicial) {
+    float t = 0.f;
+    SacarFiguraCentral();
+    while (t < kDuracionFundido) {
+        t += app().time().deltaTime;
+        const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
+        PonerAlfaFiguras(k);
+        if (contenedorObjetoCentral) contenedorObjetoCentral->color = Mezcla(colorInicial, kBlanco, k);
+        co_await engine::NextFrame{};
+    }
+    AcabarTransicion();
+}
+
+// Children 0, 1 and 2 of the central panel: the figure, its contour and its inner figure.
+void Iguales::PonerAlfaFiguras(float alfa) {
+    if (!contenedorObjetoCentral) return;
+    engine::Node& panel = contenedorObjetoCentral->node();
+    for (std::size_t i = 0; i < 3 && i < panel.childCount(); ++i)
+        if (auto* imagen = panel.child(i)->get<engine::Image>()) imagen->color.a = alfa;
+}
+
+engine::Color Iguales::ColorFigura(int sorteo) const {
+    const std::array<engine::Color8, 4> colores{verdeFigura, amarilloFigura, rojoFigura,
+                                                grisFigura};
+    return DesdeOcho(colores[static_cast<std::size_t>(std::clamp(sorteo, 1, 4) - 1)]);
+}
+
+engine::Color Iguales::ColorContorno(int sorteo) const {
+    const std::array<engine::Color8, 4> colores{azulOscuroContorno, azulclaroContorno,
+                                                negroContorno, lilaContorno};
+    return DesdeOcho(colores[static_cast<std::size_t>(std::clamp(sorteo, 1, 4) - 1)]);
+}
+
+void Iguales::AlAcabarPartida() {
+    if (botonesNoSi) botonesNoSi->setActive(false);
+}
+
+}  // namespace quivela

@@ -1,0 +1,246 @@
+#include "Scripts/Juegos/SigueElCamino.hpp"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "Scripts/Juegos/NivelesSigueElCamino.hpp"
+#include "Scripts/Juegos/SorteosSigueElCamino.hpp"
+#include "engine/core/App.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/ui/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace quivela {
+
+namespace {
+
+constexpr int kNumeroImagenes = 17;
+constexpr int kNumeroHuecos = 30;
+constexpr float kTamanyoImagen = 160.f;
+constexpr float kEsperaAntesDeRuta = 1.f;
+constexpr float kEsperaEnParada = 0.2f;
+constexpr float kDuracionFundido = 0.25f;
+constexpr engine::Vec2 kSalidaMosca{0.f, 1000.f};
+constexpr engine::Color kVerdeAcierto{0.f, 0.5019608f, 0.2156863f, 1.f};
+constexpr engine::Color kRojoFallo{1.f, 0.f, 0.f, 1.f};
+constexpr char kRutaImagenes[] = "Imagenes/Juegos/COMUN/cam";
+
+std::vector<int> Del1Al(int n) {
+    std::vector<int> v(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(v.begin(), v.end(), 1);
+    return v;
+}
+
+engine::Vec2 Interpolar(engine::Vec2 desde, engine::Vec2 hasta, float t, float duracion) {
+    const float f = std::clamp(duracion > 0.f ? t / duracion : 1.f, 0.f, 1.f);
+    return desde + (hasta - desde) * f;
+}
+
+// Moves a node so that its pivot lands on a canvas point (its parent is not rotated).
+void PonerPosicionMundo(engine::Node& nodo, engine::Vec2 punto) {
+    const engine::Vec2 actual = nodo.worldPosition();
+    engine::Vec2 escala{1.f, 1.f};
+    if (nodo.parent()) escala = nodo.parent()->worldScale();
+    auto& pos = nodo.rect().anchoredPosition;
+    if (escala.x != 0.f) pos.x += (punto.x - actual.x) / escala.x;
+    if (escala.y != 0.f) pos.y += (punto.y - actual.y) / escala.y;
+}
+
+// The slot's picture: its only child.
+engine::Image* ImagenDeHueco(const engine::Node& hueco) {
+    return hueco.childCount() > 0 ? hueco.child(0)->get<engine::Image>() : nullptr;
+}
+
+bool ImagenVisible(const engine::Node& hueco) {
+    const engine::Image* imagen = ImagenDeHueco(hueco);
+    return imagen && imagen->node().activeSelf();
+}
+
+}  // namespace
+
+SigueElCamino::SigueElCamino() : ControladorJuego(DefinicionJuego{"SigueElCamino", 25.f}) {
+    field("contenedorObjetosJuego", contenedorObjetosJuego);
+    field("moscaVoladora", moscaVoladora);
+    field("memorizaTitulo", memorizaTitulo);
+    field("recorreTitulo", recorreTitulo);
+}
+
+void SigueElCamino::InicioPropio() {
+    RellenarListasIntsObjetos(kNumeroImagenes);
+    RellenarListasHuecosInt1al30();
+    RellenarPanelConHuecosInicialesVacios();
+}
+
+void SigueElCamino::RellenarListasIntsObjetos(int numeroObjetosACrear) {
+    listaObjetosTotalesInt = Del1Al(numeroObjetosACrear);
+    copiaListaObjetosTotalesInt.clear();
+}
+
+void SigueElCamino::RellenarListasHuecosInt1al30() {
+    listaHuecos1al30 = Del1Al(kNumeroHuecos);
+    copiaListaHuecos1al30 = listaHuecos1al30;
+}
+
+// The 30 slots are built once and reused by every round.
+void SigueElCamino::RellenarPanelConHuecosInicialesVacios() {
+    if (!contenedorObjetosJuego) return;
+    for (int i = 1; i <= kNumeroHuecos; ++i) {
+        engine::Node& hueco = contenedorObjetosJuego->createChild("hueco" + std::to_string(i));
+        auto& fondo = hueco.add<engine::Image>();
+        fondo.color = {1, 1, 1, 0};
+        auto& boton = hueco.add<engine::Button>();
+        boton.onClick = [this](engine::Node& pulsado) { ObjetoClicado(pulsado); };
+
+        engine::Node& imagen = hueco.createChild("imagen");
+        imagen.rect().sizeDelta = {kTamanyoImagen, kTamanyoImagen};
+        imagen.add<engine::Image>().raycastTarget = false;
+        imagen.setActive(false);
+        listaHuecosTotalesObj.push_back(hueco.handle());
+    }
+}
+
+void SigueElCamino::RellenarJuegoInicial(int nivel) {
+    if (const auto fila = NivelDeSigueElCamino(dificultadGeneral, nivel)) {
+        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
+        numeroObjetosSecuencia = fila->numeroObjetosSecuencia;
+        numeroParadasMosca = fila->numeroParadasMosca;
+        velocidadMosca = fila->velocidadMosca;
+    }
+    RellenarListaObjetosElegidos(numeroObjetosSecuencia);
+    PonerFigurasIniciales();
+    StartRoutine(MovimientoMosca());
+}
+
+void SigueElCamino::RellenarListaObjetosElegidos(int numeroObjetosElegidos) {
+    SorteoDistinto(app().random(), listaObjetosTotalesInt, copiaListaObjetosTotalesInt,
+                   listaObjetosElegidos, numeroObjetosElegidos);
+}
+
+void SigueElCamino::PonerFigurasIniciales() {
+    listaHuecosUsadosObj.clear();
+    const std::vector<int> huecos = SortearHuecos(
+        app().random(), copiaListaHuecos1al30, static_cast<int>(listaObjetosElegidos.size()));
+    for (std::size_t i = 0; i < huecos.size(); ++i) {
+        const auto n = static_cast<std::size_t>(huecos[i] - 1);
+        if (n >= listaHuecosTotalesObj.size() || !listaHuecosTotalesObj[n]) continue;
+        engine::Node& hueco = *listaHuecosTotalesObj[n];
+        if (engine::Image* imagen = ImagenDeHueco(hueco)) {
+            imagen->sprite = kRutaImagenes + std::to_string(listaObjetosElegidos[i]);
+            imagen->node().setActive(true);
+        }
+        listaHuecosUsadosObj.push_back(listaHuecosTotalesObj[n]);
+    }
+}
+
+// The flight is held while the pause panel is up, so neither the flight nor the clock runs
+// behind it; the clock and the taps wait for the flight's end.
+bool SigueElCamino::VueloDetenido() const { return Estado() == EstadoJuego::EnPausa; }
+
+engine::Routine SigueElCamino::MovimientoMosca() {
+    EmpezarTransicion();
+    const auto tiempoDeVuelo = [this] { return VueloDetenido() ? 0.f : app().time().deltaTime; };
+    listaRecorridoMoscaObj.clear();
+    for (float t = 0.f; t < kEsperaAntesDeRuta; t += tiempoDeVuelo()) co_await engine::NextFrame{};
+
+    for (int parada : SortearRecorrido(app().random(), static_cast<int>(listaHuecosUsadosObj.size()),
+                                       numeroParadasMosca))
+        listaRecorridoMoscaObj.push_back(listaHuecosUsadosObj[static_cast<std::size_t>(parada)]);
+
+    for (const engine::Handle<engine::Node>& parada : listaRecorridoMoscaObj) {
+        if (!moscaVoladora || !parada) break;
+        const engine::Vec2 desde = moscaVoladora->worldPosition();
+        const engine::Vec2 hasta = parada->worldPosition();
+        for (float t = 0.f; t < kEsperaEnParada; t += tiempoDeVuelo()) co_await engine::NextFrame{};
+        for (float t = 0.f; t < velocidadMosca && moscaVoladora; t += tiempoDeVuelo()) {
+            PonerPosicionMundo(*moscaVoladora, Interpolar(desde, hasta, t, velocidadMosca));
+            co_await engine::NextFrame{};
+        }
+        if (moscaVoladora)
+            if (auto* animador = moscaVoladora->get<engine::Animator>())
+                animador->SetTrigger("MoscaParada");
+    }
+
+    for (float t = 0.f; t < kEsperaEnParada; t += tiempoDeVuelo()) co_await engine::NextFrame{};
+    if (moscaVoladora) {
+        const engine::Vec2 desde = moscaVoladora->rect().anchoredPosition;
+        for (float t = 0.f; t < velocidadMosca && moscaVoladora; t += tiempoDeVuelo()) {
+            moscaVoladora->rect().anchoredPosition =
+                Interpolar(desde, kSalidaMosca, t, velocidadMosca);
+            co_await engine::NextFrame{};
+        }
+    }
+
+    if (memorizaTitulo) memorizaTitulo->setActive(false);
+    if (recorreTitulo) recorreTitulo->setActive(true);
+    AcabarTransicion();
+    co_await engine::NextFrame{};
+}
+
+void SigueElCamino::ObjetoClicado(engine::Node& hueco) {
+    if (!PuedeTocar() || !ImagenVisible(hueco)) return;
+    const auto clic = static_cast<std::size_t>(numeroClics);
+    if (clic >= listaRecorridoMoscaObj.size() || !listaRecorridoMoscaObj[clic]) return;
+    const engine::Image* esperada = ImagenDeHueco(*listaRecorridoMoscaObj[clic]);
+    if (esperada && ImagenDeHueco(hueco)->spriteName() == esperada->spriteName()) {
+        ++numeroClics;
+        Acierto(hueco);
+        if (numeroClics == numeroParadasMosca) RellenarPanelGrandeDeNuevo(numeroObjetosSecuencia);
+    } else {
+        Fallo(hueco);
+    }
+}
+
+void SigueElCamino::Acierto(engine::Node& hueco) {
+    Sonar("respuestaCorrecta");
+    if (auto* fondo = hueco.get<engine::Image>()) fondo->color = kVerdeAcierto;
+    if (auto* boton = hueco.get<engine::Button>()) {
+        boton->interactable = false;
+        boton->interactable = true;
+    }
+    SumarPuntosAcierto();
+    StartRoutine(QuitarVerdeTrasAcierto(hueco.handle()));
+}
+
+void SigueElCamino::Fallo(engine::Node& hueco) {
+    Sonar("respuestaIncorrecta");
+    if (auto* fondo = hueco.get<engine::Image>()) fondo->color = kRojoFallo;
+    StartRoutine(QuitarRojoTrasFallo(hueco.handle()));
+    RestarPuntosFallo();
+}
+
+engine::Routine SigueElCamino::QuitarVerdeTrasAcierto(engine::Handle<engine::Node> hueco) {
+    return QuitarColor(hueco, kVerdeAcierto);
+}
+
+engine::Routine SigueElCamino::QuitarRojoTrasFallo(engine::Handle<engine::Node> hueco) {
+    return QuitarColor(hueco, kRojoFallo);
+}
+
+engine::Routine SigueElCamino::QuitarColor(engine::Handle<engine::Node> hueco, engine::Color color) {
+    float t = 0.f;
+    while (t < kDuracionFundido) {
+        t += app().time().deltaTime;
+        if (!hueco) co_return;
+        if (auto* fondo = hueco->get<engine::Image>()) {
+            fondo->color = color;
+            fondo->color.a = 1.f - std::min(t / kDuracionFundido, 1.f);
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void SigueElCamino::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
+    numeroObjetosSecuencia = numeroObjetos;
+    numeroClics = 0;
+    copiaListaHuecos1al30 = Del1Al(kNumeroHuecos);
+    RellenarListaObjetosElegidos(numeroObjetosSecuencia);
+    for (const engine::Handle<engine::Node>& hueco : listaHuecosUsadosObj)
+        if (hueco)
+            if (engine::Image* imagen = ImagenDeHueco(*hueco)) imagen->node().setActive(false);
+    PonerFigurasIniciales();
+    StartRoutine(MovimientoMosca());
+}
+
+}  // namespace quivela
