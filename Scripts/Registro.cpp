@@ -8,6 +8,8 @@
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 #include "Scripts/ExplicacionKVT.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
+#include "Scripts/Juegos/Iguales.hpp"
+#include "Scripts/Juegos/SigueElCamino.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/SoundManager.hpp"
 
@@ -24,6 +26,8 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ExplicacionKVT>("ExplicacionKVT");
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
     registro.add<Encuentrame>("Encuentrame");
+    registro.add<Iguales>("Iguales");
+    registro.add<SigueElCamino>("SigueElCamino");
 }
 
 }  // namespace quivela

@@ -19,14 +19,12 @@ constexpr engine::Color kColorFallo{1, 0, 0, 0.5f};
 constexpr std::array<const char*, 4> kFiguras{
     "Imagenes/Juegos/Iguales/circulo", "Imagenes/Juegos/Iguales/cuadrado",
     "Imagenes/Juegos/Iguales/triangulo", "Imagenes/Juegos/Iguales/estrella"};
-constexpr std::array<const char*, 4> kContornos{"Imagenes/Juegos/Iguales/contornocirculo",
-                                                "Imagenes/Juegos/Iguales/contornocuadrado",
-                                                "Imagenes/Juegos/Iguales/contornotriangulo",
-                                                "Imagenes/Juegos/Iguales/contornoestrella"};
-constexpr std::array<const char*, 4> kPequenyas{"Imagenes/Juegos/Iguales/pequecirculo",
-                                                "Imagenes/Juegos/Iguales/pequecuadrado",
-                                                "Imagenes/Juegos/Iguales/pequetriangulo",
-                                                "Imagenes/Juegos/Iguales/pequeestrella"};
+constexpr std::array<const char*, 4> kContornos{
+    "Imagenes/Juegos/Iguales/contornocirculo", "Imagenes/Juegos/Iguales/contornocuadrado",
+    "Imagenes/Juegos/Iguales/contornotriangulo", "Imagenes/Juegos/Iguales/contornoestrella"};
+constexpr std::array<const char*, 4> kPequenyas{
+    "Imagenes/Juegos/Iguales/pequecirculo", "Imagenes/Juegos/Iguales/pequecuadrado",
+    "Imagenes/Juegos/Iguales/pequetriangulo", "Imagenes/Juegos/Iguales/pequeestrella"};
 
 const char* Dibujo(const std::array<const char*, 4>& dibujos, int codigo) {
     return codigo >= 1 && codigo <= 4 ? dibujos[static_cast<std::size_t>(codigo - 1)] : "";
@@ -37,7 +35,9 @@ engine::Color Mezcla(engine::Color a, engine::Color b, float k) {
             a.a + (b.a - a.a) * k};
 }
 
-engine::Color DesdeOcho(engine::Color8 c) { return engine::Color::from8(c.r, c.g, c.b, c.a); }
+engine::Color DesdeOcho(engine::Color8 c) {
+    return engine::Color::from8(c.r, c.g, c.b, c.a);
+}
 
 }  // namespace
 
@@ -55,9 +55,13 @@ Iguales::Iguales() : ControladorJuego(DefinicionJuego{"Iguales", 40.f}) {
     field("botonEmpezarJuego", botonEmpezarJuego);
 }
 
-void Iguales::InicioPropio() { RellenarListasIntsObjetos(); }
+void Iguales::InicioPropio() {
+    RellenarListasIntsObjetos();
+}
 
-void Iguales::RellenarListasIntsObjetos() { lista1Al4 = {1, 2, 3, 4}; }
+void Iguales::RellenarListasIntsObjetos() {
+    lista1Al4 = {1, 2, 3, 4};
+}
 
 void Iguales::RellenarJuegoInicial(int nivel) {
     if (const auto fila = NivelDeIguales(dificultadGeneral, nivel)) {
@@ -72,9 +76,8 @@ void Iguales::RellenarJuegoInicial(int nivel) {
 void Iguales::SacarFiguraCentral() {
     const FiguraIguales actual{figuraNueva, colorFiguraNueva, colorContornoNuevo,
                                figuraInteriorNueva, colorFiguraInteriorNueva};
-    const SorteoFiguraIguales sorteo = SacarFigura(app().random(), lista1Al4, actual,
-                                                   primeraFiguraSacada, conContornos,
-                                                   conFiguraInterior);
+    const SorteoFiguraIguales sorteo = SacarFigura(
+        app().random(), lista1Al4, actual, primeraFiguraSacada, conContornos, conFiguraInterior);
     figuraAntigua = figuraNueva;
     if (sorteo.mantenida) return;
 
@@ -114,8 +117,12 @@ void Iguales::BotonEmpezar() {
     SacarFiguraCentral();
 }
 
-void Iguales::BotonSi() { Responder(true); }
-void Iguales::BotonNo() { Responder(false); }
+void Iguales::BotonSi() {
+    Responder(true);
+}
+void Iguales::BotonNo() {
+    Responder(false);
+}
 
 // An answer while the figure fades (or at any time play is not running) is ignored, so one
 // figure is never answered twice and no answer is judged on a figure not yet seen.
@@ -131,13 +138,25 @@ void Iguales::Responder(bool respuestaSi) {
     }
 }
 
-void Iguales::Acierto() { SumarPuntosAcierto(); }
-void Iguales::Fallo() { RestarPuntosFallo(); }
+void Iguales::Acierto() {
+    SumarPuntosAcierto();
+}
+void Iguales::Fallo() {
+    RestarPuntosFallo();
+}
 
-engine::Routine Iguales::QuitarFiguraConAcierto() { return QuitarFigura(kColorAcierto, true); }
-engine::Routine Iguales::QuitarFiguraConError() { return QuitarFigura(kColorFallo, false); }
-engine::Routine Iguales::PonerFiguraDesdeAcierto() { return PonerFigura(kColorAcierto); }
-engine::Routine Iguales::PonerFiguraDesdeFallo() { return PonerFigura(kColorFallo); }
+engine::Routine Iguales::QuitarFiguraConAcierto() {
+    return QuitarFigura(kColorAcierto, true);
+}
+engine::Routine Iguales::QuitarFiguraConError() {
+    return QuitarFigura(kColorFallo, false);
+}
+engine::Routine Iguales::PonerFiguraDesdeAcierto() {
+    return PonerFigura(kColorAcierto);
+}
+engine::Routine Iguales::PonerFiguraDesdeFallo() {
+    return PonerFigura(kColorFallo);
+}
 
 engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
     EmpezarTransicion();
@@ -146,7 +165,8 @@ engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
         t += app().time().deltaTime;
         const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
         PonerAlfaFiguras(1.f - k);
-        if (contenedorObjetoCentral) contenedorObjetoCentral->color = Mezcla(kBlanco, colorFinal, k);
+        if (contenedorObjetoCentral)
+            contenedorObjetoCentral->color = Mezcla(kBlanco, colorFinal, k);
         co_await engine::NextFrame{};
     }
     StartRoutine(acierto ? PonerFiguraDesdeAcierto() : PonerFiguraDesdeFallo());
@@ -159,7 +179,8 @@ engine::Routine Iguales::PonerFigura(engine::Color colorInicial) {
         t += app().time().deltaTime;
         const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
         PonerAlfaFiguras(k);
-        if (contenedorObjetoCentral) contenedorObjetoCentral->color = Mezcla(colorInicial, kBlanco, k);
+        if (contenedorObjetoCentral)
+            contenedorObjetoCentral->color = Mezcla(colorInicial, kBlanco, k);
         co_await engine::NextFrame{};
     }
     AcabarTransicion();

@@ -120,8 +120,8 @@ void SigueElCamino::RellenarListaObjetosElegidos(int numeroObjetosElegidos) {
 
 void SigueElCamino::PonerFigurasIniciales() {
     listaHuecosUsadosObj.clear();
-    const std::vector<int> huecos = SortearHuecos(
-        app().random(), copiaListaHuecos1al30, static_cast<int>(listaObjetosElegidos.size()));
+    const std::vector<int> huecos = SortearHuecos(app().random(), copiaListaHuecos1al30,
+                                                  static_cast<int>(listaObjetosElegidos.size()));
     for (std::size_t i = 0; i < huecos.size(); ++i) {
         const auto n = static_cast<std::size_t>(huecos[i] - 1);
         if (n >= listaHuecosTotalesObj.size() || !listaHuecosTotalesObj[n]) continue;
@@ -136,7 +136,9 @@ void SigueElCamino::PonerFigurasIniciales() {
 
 // The flight is held while the pause panel is up, so neither the flight nor the clock runs
 // behind it; the clock and the taps wait for the flight's end.
-bool SigueElCamino::VueloDetenido() const { return Estado() == EstadoJuego::EnPausa; }
+bool SigueElCamino::VueloDetenido() const {
+    return Estado() == EstadoJuego::EnPausa;
+}
 
 engine::Routine SigueElCamino::MovimientoMosca() {
     EmpezarTransicion();
@@ -144,8 +146,8 @@ engine::Routine SigueElCamino::MovimientoMosca() {
     listaRecorridoMoscaObj.clear();
     for (float t = 0.f; t < kEsperaAntesDeRuta; t += tiempoDeVuelo()) co_await engine::NextFrame{};
 
-    for (int parada : SortearRecorrido(app().random(), static_cast<int>(listaHuecosUsadosObj.size()),
-                                       numeroParadasMosca))
+    for (int parada : SortearRecorrido(
+             app().random(), static_cast<int>(listaHuecosUsadosObj.size()), numeroParadasMosca))
         listaRecorridoMoscaObj.push_back(listaHuecosUsadosObj[static_cast<std::size_t>(parada)]);
 
     for (const engine::Handle<engine::Node>& parada : listaRecorridoMoscaObj) {
@@ -218,7 +220,8 @@ engine::Routine SigueElCamino::QuitarRojoTrasFallo(engine::Handle<engine::Node> 
     return QuitarColor(hueco, kRojoFallo);
 }
 
-engine::Routine SigueElCamino::QuitarColor(engine::Handle<engine::Node> hueco, engine::Color color) {
+engine::Routine SigueElCamino::QuitarColor(engine::Handle<engine::Node> hueco,
+                                           engine::Color color) {
     float t = 0.f;
     while (t < kDuracionFundido) {
         t += app().time().deltaTime;
