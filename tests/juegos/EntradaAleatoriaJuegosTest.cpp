@@ -12,7 +12,10 @@ namespace {
 // Thousands of taps anywhere on a game scene, frames of random length, in both modes and at
 // any level; every exit leads back into the game. Nothing may crash or hang, the score never
 // goes below 0, nothing is stored after the end of a play, and the store still reads.
-TEST(EntradaAleatoriaJuegos, RandomTapsOnEncuentrame) {
+class EntradaAleatoriaJuegos : public testing::TestWithParam<std::string> {};
+
+TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
+    const std::string juego = GetParam();
     AssetsDePrueba assets;
     for (std::uint64_t semilla : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(semilla);
@@ -22,11 +25,11 @@ TEST(EntradaAleatoriaJuegos, RandomTapsOnEncuentrame) {
         std::uniform_int_distribution<int> modo(1, 2), nivel(1, 30);
         int partidas = 0, finales = 0;
         for (int i = 0; i < 6000; ++i) {
-            if (h.sceneName() != "Encuentrame") {
+            if (h.sceneName() != juego) {
                 h.store().setInt("Dificultad", modo(azar));
-                h.store().setInt("NivelJuegoRelaxEncuentrame", nivel(azar));
-                h.store().setInt("NivelJuegoDesafioEncuentrame", nivel(azar));
-                ASSERT_TRUE(h.load("Encuentrame"));
+                h.store().setInt("NivelJuegoRelax" + juego, nivel(azar));
+                h.store().setInt("NivelJuegoDesafio" + juego, nivel(azar));
+                ASSERT_TRUE(h.load(juego));
                 ++partidas;
             }
             auto* c = Controlador(h);
@@ -36,7 +39,7 @@ TEST(EntradaAleatoriaJuegos, RandomTapsOnEncuentrame) {
             std::uniform_real_distribution<float> y(0.f, h.app().canvasSize().y);
             h.app().tapCanvas({x(azar), y(azar)});
             h.app().frame(paso(azar));
-            if (h.sceneName() != "Encuentrame") continue;
+            if (h.sceneName() != juego) continue;
             c = Controlador(h);
             ASSERT_GE(c->puntuacionInt, 0);
             if (acabadoAntes && c->acabado) {
@@ -51,6 +54,10 @@ TEST(EntradaAleatoriaJuegos, RandomTapsOnEncuentrame) {
         EXPECT_EQ(h.store().getInt("pruebaLectura", 0), 5);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
+                         testing::Values("Encuentrame", "Iguales", "SigueElCamino"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace quivela::test

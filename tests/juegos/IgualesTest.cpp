@@ -2,6 +2,7 @@
 
 #include "Scripts/Juegos/Iguales.hpp"
 #include "engine/core/SceneCheck.hpp"
+#include "engine/ui/AudioSource.hpp"
 #include "tests/juegos/Entorno.hpp"
 
 namespace quivela::test {
@@ -11,12 +12,20 @@ constexpr float kFundidos = 0.4f;  // both fades of an answer, with frames to sp
 
 class IgualesTest : public testing::Test {
 protected:
-    void Empezar(int modo, int nivel = 1) {
+    // Into play at the mode and level, from the game list or straight from the scene.
+    void Empezar(int modo, int nivel = 1, bool desdeLaLista = false) {
         h.store().setInt("Dificultad", modo);
         if (modo == 1 || modo == 2)
             h.store().setInt(
                 std::string("NivelJuego") + (modo == 1 ? "Relax" : "Desafio") + "Iguales", nivel);
-        ASSERT_TRUE(h.load("Iguales"));
+        if (desdeLaLista) {
+            ASSERT_TRUE(h.load("TodosLosJuegos"));
+            ASSERT_TRUE(h.press("botonIguales"));
+            h.frames(1);
+        } else {
+            ASSERT_TRUE(h.load("Iguales"));
+        }
+        ASSERT_EQ(h.sceneName(), "Iguales");
         EmpezarJuego(h);
         juego = Controlador<Iguales>(h);
         ASSERT_NE(juego, nullptr);
@@ -176,11 +185,15 @@ TEST_F(IgualesTest, OtroModoSoloSacaLaPrimeraFigura) {
     EXPECT_FALSE(h.active("imagenFiguraPequenya"));
 }
 
-// A bot that answers right plays a whole play in each mode and leaves to the game list.
+// From the game list, a bot that answers right plays a whole play in each mode and leaves to the
+// game list.
 TEST_F(IgualesTest, UnBotJuegaHastaElFinalEnAmbosModos) {
     for (int modo : {1, 2}) {
         SCOPED_TRACE(modo);
-        Empezar(modo);
+        Empezar(modo, 1, true);
+        const auto* cancion = h.get<engine::AudioSource>("cancionIguales");
+        ASSERT_NE(cancion, nullptr);
+        EXPECT_EQ(cancion->playCount(), 1);
         h.advance(0.5f);
         PasarMemoriza();
         int respuestas = 0;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "engine/core/SceneCheck.hpp"
+#include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/juegos/Entorno.hpp"
 
@@ -12,13 +13,21 @@ using NodoH = engine::Handle<engine::Node>;
 
 class SigueElCaminoTest : public testing::Test {
 protected:
-    void Empezar(int modo, int nivel = 1) {
+    // Into play at the mode and level, from the game list or straight from the scene.
+    void Empezar(int modo, int nivel = 1, bool desdeLaLista = false) {
         h.store().setInt("Dificultad", modo);
         if (modo == 1 || modo == 2)
             h.store().setInt(
                 std::string("NivelJuego") + (modo == 1 ? "Relax" : "Desafio") + "SigueElCamino",
                 nivel);
-        ASSERT_TRUE(h.load("SigueElCamino"));
+        if (desdeLaLista) {
+            ASSERT_TRUE(h.load("TodosLosJuegos"));
+            ASSERT_TRUE(h.press("botonSigueElCamino"));
+            h.frames(1);
+        } else {
+            ASSERT_TRUE(h.load("SigueElCamino"));
+        }
+        ASSERT_EQ(h.sceneName(), "SigueElCamino");
         EmpezarJuego(h);  // Jugar has run: the first flight is under way
         juego = Controlador<SigueElCamino>(h);
         ASSERT_NE(juego, nullptr);
@@ -225,11 +234,15 @@ TEST_F(SigueElCaminoTest, OtroModoSinImagenesYElRelojSeAcabaConCero) {
     EXPECT_EQ(juego->puntuacionInt, 0);
 }
 
-// A bot that follows every route plays a whole play in each mode and leaves to the game list.
+// From the game list, a bot that follows every route plays a whole play in each mode and leaves to
+// the game list.
 TEST_F(SigueElCaminoTest, UnBotJuegaHastaElFinalEnAmbosModos) {
     for (int modo : {1, 2}) {
         SCOPED_TRACE(modo);
-        Empezar(modo);
+        Empezar(modo, 1, true);
+        const auto* cancion = h.get<engine::AudioSource>("cancionSigueElCamino");
+        ASSERT_NE(cancion, nullptr);
+        EXPECT_EQ(cancion->playCount(), 1);
         int aciertos = 0;
         for (int vuelta = 0; !juego->acabado; ++vuelta) {
             ASSERT_LT(vuelta, 5000) << "the play does not end";
