@@ -28,18 +28,13 @@ void forEachActive(Node& n, F&& fn) {
     for (std::size_t i = 0; i < n.childCount(); ++i) forEachActive(*n.child(i), fn);
 }
 
-template <class F>
-void forEachNode(Node& n, F&& fn) {
-    fn(n);
-    for (std::size_t i = 0; i < n.childCount(); ++i) forEachNode(*n.child(i), fn);
-}
-
 // What one frame works on, gathered in one walk of the tree at its start. Raw pointers are
 // safe for the frame: destruction and scene loads wait for its end.
 struct FrameLists {
     std::vector<Behaviour*> behaviours;  // on nodes active at the start of the frame
-    std::vector<Animator*> animators;    // all, hidden ones too: a panel shown this frame
-    std::vector<Button*> buttons;        // animates at once
+    // All, hidden ones too, so that a panel shown during the frame animates at once.
+    std::vector<Animator*> animators;
+    std::vector<Button*> buttons;  // those showing their pressed look
 
     void gather(Node& n, bool active) {
         active = active && n.activeSelf();
@@ -84,12 +79,11 @@ private:
 }  // namespace
 
 struct AppOps {
-    static void retire(App& app, Node& root, bool skipKept);
+    static void retire(App& app, Node& root);
     static void doLoad(App& app, const std::string& name);
     static void runPendingStarts(App& app);
     static void destroyPending(App& app);
     static void applyLayouts(App& app);
-    static bool isKept(App& app, const Node& n);
 };
 
 void behaviourAttached(App& app, Behaviour& b) {
@@ -123,7 +117,7 @@ App::App(AppConfig config)
 
 App::~App() {
     ++internals_->busyDepth;  // nothing loads while the app goes
-    if (scene_) AppOps::retire(*this, scene_->canvas(), false);
+    if (scene_) AppOps::retire(*this, scene_->canvas());
     internals_->routines.clear();
     scene_.reset();
 }
@@ -167,15 +161,8 @@ void App::keepAcrossLoads(Node& root) {
     if (std::find(kept.begin(), kept.end(), h) == kept.end()) kept.push_back(h);
 }
 
-bool AppOps::isKept(App& app, const Node& n) {
-    for (auto& h : app.internals().keptRoots)
-        if (h.get() == &n) return true;
-    return false;
-}
-
 // OnDestroy and the end of every schedule of the tree's components.
-void AppOps::retire(App& app, Node& root, bool skipKept) {
-    if (skipKept && isKept(app, root)) return;
+void AppOps::retire(App& app, Node& root) {
     for (auto& c : root.components()) {
         c->onDestroyed();
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
@@ -184,16 +171,14 @@ void AppOps::retire(App& app, Node& root, bool skipKept) {
             app.internals().routines.stopAll(b);
         }
     }
-    for (std::size_t i = 0; i < root.childCount(); ++i) retire(app, *root.child(i), skipKept);
+    for (std::size_t i = 0; i < root.childCount(); ++i) retire(app, *root.child(i));
 }
 
 void AppOps::doLoad(App& app, const std::string& name) {
     auto& in = app.internals();
     SceneBuild build;
     std::vector<std::string> problems;
-    in.building = &build;
     std::unique_ptr<Scene> fresh = buildScene(app, name, build, problems);
-    in.building = nullptr;
     for (auto& p : problems) app.log().error("scene " + name + ": " + p);
     if (!fresh) {
         app.log().error("scene \"" + name + "\" could not be loaded; staying in \"" +
@@ -205,7 +190,7 @@ void AppOps::doLoad(App& app, const std::string& name) {
         for (auto& h : in.keptRoots)
             if (Node* n = h.get()) kept.push_back(n);
         for (Node* n : kept) n->setParent(&fresh->canvas());
-        retire(app, app.scene_->canvas(), false);
+        retire(app, app.scene_->canvas());
     }
     app.scene_ = std::move(fresh);  // the old tree is freed here
     std::erase_if(in.keptRoots, [](const Handle<Node>& h) { return !h; });
@@ -238,7 +223,7 @@ void AppOps::destroyPending(App& app) {
             Node* n = h.get();
             if (!n) continue;
             std::erase(in.keptRoots, h);
-            retire(app, *n, false);
+            retire(app, *n);
             n->detachInternal();  // the node and its subtree are freed here
         }
     }

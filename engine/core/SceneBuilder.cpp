@@ -618,7 +618,13 @@ std::string sceneFilePath(const App& app, const std::string& name) {
 
 std::unique_ptr<Scene> buildScene(App& app, const std::string& name, SceneBuild& build,
                                   std::vector<std::string>& problems) {
-    (void)build;  // behaviours attached now land in app.internals().building
+    // Behaviours attached while building wait in `build` instead of waking up.
+    struct Building {
+        AppInternals& in;
+        SceneBuild* saved;
+        ~Building() { in.building = saved; }
+    } building{app.internals(), app.internals().building};
+    app.internals().building = &build;
     const std::string path = sceneFilePath(app, name);
     if (path.empty()) {
         problems.push_back("bad scene name \"" + name + "\"");

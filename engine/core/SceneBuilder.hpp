@@ -13,7 +13,8 @@ struct SceneBuild;
 // Path of a scene file by name, or empty when the name is not a safe scene name.
 std::string sceneFilePath(const App& app, const std::string& name);
 
-// Builds the scene: nodes, components, behaviours (not awoken: they are listed in `build`),
+// Builds the scene: nodes, components, behaviours (not awoken: they are listed in `build`
+// for the caller to wake),
 // bound fields and button targets. Every fault of the file is added to `problems`; null when
 // the file cannot be read at all.
 std::unique_ptr<Scene> buildScene(App& app, const std::string& name, SceneBuild& build,

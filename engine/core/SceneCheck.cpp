@@ -8,12 +8,8 @@ namespace engine {
 
 std::vector<std::string> checkScene(App& app, const std::string& name) {
     std::vector<std::string> problems;
-    SceneBuild build;
-    auto& in = app.internals();
-    SceneBuild* saved = in.building;
-    in.building = &build;  // nothing built here wakes up
-    auto scene = buildScene(app, name, build, problems);
-    in.building = saved;
+    SceneBuild build;  // its behaviours never wake up: the scene is dropped unrun
+    buildScene(app, name, build, problems);
     return problems;
 }
 

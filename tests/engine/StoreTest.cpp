@@ -130,3 +130,12 @@ TEST_F(StoreTest, DefaultLocationFollowsXdgDataHome) {
     else
         unsetenv("XDG_DATA_HOME");
 }
+
+TEST(HarnessStoreTest, ReopenKeepsTheStoreOfTheGame) {
+    quivela::test::HarnessOptions o;
+    o.registerGame = false;
+    quivela::test::Harness h(o);
+    ASSERT_TRUE(h.store().setInt("datosInicialesCargados", 1));
+    h.reopen();
+    EXPECT_EQ(h.store().getInt("datosInicialesCargados"), 1);
+}
