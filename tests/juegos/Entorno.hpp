@@ -68,6 +68,25 @@ inline void EmpezarJuego(Harness& h) {
     h.advance(3.5f);
 }
 
+// A game's scene at a mode and level, opened from the game list or loaded straight, then on
+// into play (EmpezarJuego). False when the game's scene is not running.
+inline bool AbrirYEmpezar(Harness& h, const std::string& juego, int modo, int nivel,
+                          bool desdeLaLista = false) {
+    h.store().setInt("Dificultad", modo);
+    if (modo == 1 || modo == 2)
+        h.store().setInt(std::string("NivelJuego") + (modo == 1 ? "Relax" : "Desafio") + juego,
+                         nivel);
+    if (desdeLaLista) {
+        if (!h.load("TodosLosJuegos") || !h.press("boton" + juego)) return false;
+        h.frames(1);
+    } else if (!h.load(juego)) {
+        return false;
+    }
+    if (h.sceneName() != juego) return false;
+    EmpezarJuego(h);
+    return true;
+}
+
 // The Encuentrame card that shows the central picture (null when none does).
 inline engine::Node* CartaCentral(Encuentrame& e) {
     for (const auto& carta : e.contenedorObjetosJuego->children())

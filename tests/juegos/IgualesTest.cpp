@@ -14,19 +14,7 @@ class IgualesTest : public testing::Test {
 protected:
     // Into play at the mode and level, from the game list or straight from the scene.
     void Empezar(int modo, int nivel = 1, bool desdeLaLista = false) {
-        h.store().setInt("Dificultad", modo);
-        if (modo == 1 || modo == 2)
-            h.store().setInt(
-                std::string("NivelJuego") + (modo == 1 ? "Relax" : "Desafio") + "Iguales", nivel);
-        if (desdeLaLista) {
-            ASSERT_TRUE(h.load("TodosLosJuegos"));
-            ASSERT_TRUE(h.press("botonIguales"));
-            h.frames(1);
-        } else {
-            ASSERT_TRUE(h.load("Iguales"));
-        }
-        ASSERT_EQ(h.sceneName(), "Iguales");
-        EmpezarJuego(h);
+        ASSERT_TRUE(AbrirYEmpezar(h, "Iguales", modo, nivel, desdeLaLista));
         juego = Controlador<Iguales>(h);
         ASSERT_NE(juego, nullptr);
     }

@@ -15,20 +15,7 @@ class SigueElCaminoTest : public testing::Test {
 protected:
     // Into play at the mode and level, from the game list or straight from the scene.
     void Empezar(int modo, int nivel = 1, bool desdeLaLista = false) {
-        h.store().setInt("Dificultad", modo);
-        if (modo == 1 || modo == 2)
-            h.store().setInt(
-                std::string("NivelJuego") + (modo == 1 ? "Relax" : "Desafio") + "SigueElCamino",
-                nivel);
-        if (desdeLaLista) {
-            ASSERT_TRUE(h.load("TodosLosJuegos"));
-            ASSERT_TRUE(h.press("botonSigueElCamino"));
-            h.frames(1);
-        } else {
-            ASSERT_TRUE(h.load("SigueElCamino"));
-        }
-        ASSERT_EQ(h.sceneName(), "SigueElCamino");
-        EmpezarJuego(h);  // Jugar has run: the first flight is under way
+        ASSERT_TRUE(AbrirYEmpezar(h, "SigueElCamino", modo, nivel, desdeLaLista));
         juego = Controlador<SigueElCamino>(h);
         ASSERT_NE(juego, nullptr);
     }
@@ -49,7 +36,6 @@ protected:
             if (!hueco->child(0)->activeSelf()) return hueco;
         return {};
     }
-    int PuntosTrasFallo() const { return juego->puntuacionInt; }
 
     AssetsDePrueba assets;
     Harness h{OpcionesCon(assets)};
