@@ -27,9 +27,11 @@ double parseBeats(const std::string& text) {
     char* end = nullptr;
     auto slash = text.find('/');
     if (slash != std::string::npos) {
-        double a = std::strtod(text.substr(0, slash).c_str(), &end);
+        // Named copies: `end` points into them, so they must outlive the checks.
+        const std::string top = text.substr(0, slash), bottom = text.substr(slash + 1);
+        double a = std::strtod(top.c_str(), &end);
         if (*end) return -1;
-        double b = std::strtod(text.substr(slash + 1).c_str(), &end);
+        double b = std::strtod(bottom.c_str(), &end);
         if (*end || b <= 0) return -1;
         return a / b;
     }
