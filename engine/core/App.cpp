@@ -352,14 +352,6 @@ bool App::busy() const {
 
 namespace {
 
-bool catchesTaps(const Node& n) {
-    const Image* img = n.get<Image>();
-    const Text* txt = n.get<Text>();
-    if (img && img->raycastTarget) return true;
-    if (txt && txt->raycastTarget) return true;
-    return !img && !txt && n.get<Button>();
-}
-
 // The last node in drawing order (parents before children, earlier siblings first) that
 // catches taps at p.
 void findHit(Node& n, Vec2 p, Node*& hit) {

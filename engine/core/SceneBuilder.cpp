@@ -580,6 +580,9 @@ private:
     }
 
     void resolveTarget(Scene& scene, Target& t) {
+        if (!catchesTaps(t.button->node()))
+            problem(t.where +
+                    " button: no finger can reach it (its image or text has raycast off)");
         Behaviour* receiver = scene.controller();
         if (!t.target.empty()) {
             Node* n = scene.resolve(t.target);

@@ -3,11 +3,21 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Node.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace engine {
 
 namespace {
 constexpr float kPressedLook = 0.1f;
+}
+
+bool catchesTaps(const Node& n) {
+    const Image* img = n.get<Image>();
+    const Text* txt = n.get<Text>();
+    if (img && img->raycastTarget) return true;
+    if (txt && txt->raycastTarget) return true;
+    return !img && !txt && n.get<Button>();
 }
 
 bool Button::press() {

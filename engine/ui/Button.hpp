@@ -33,4 +33,8 @@ public:
     float pressedTimer = 0.f;
 };
 
+// True when a tap on the node's rect stops at it: an Image or a Text with raycast on, or a
+// Button with neither (engine/README.md, Input).
+bool catchesTaps(const Node& n);
+
 }  // namespace engine

@@ -164,6 +164,7 @@ TEST_F(SceneTest, CheckReportsEveryFaultOfASceneFile) {
         {"name": "c", "button": {"action": "A", "target": "holder"}},
         {"name": "holder", "behaviours": [{"class": "Probe"}, {"class": "Ghost"}]},
         {"name": "typo", "positon": [0, 0]},
+        {"name": "mudo", "text": {"text": "Jugar"}, "button": {"action": "Jugar"}},
         {"include": "comun/Missing"}
       ]})");
     const auto problems = engine::checkScene(app(), "Faulty");
@@ -181,6 +182,7 @@ TEST_F(SceneTest, CheckReportsEveryFaultOfASceneFile) {
     EXPECT_TRUE(has("Ghost")) << "unknown behaviour class";
     EXPECT_TRUE(has("\"positon\"")) << "typo in a node key";
     EXPECT_TRUE(has("comun/Missing")) << "missing include";
+    EXPECT_TRUE(has("\"mudo\" button: no finger")) << "button whose only text lets taps pass";
     // Checking runs nothing and leaves the running scene alone.
     EXPECT_EQ(app().scene()->name(), "Empty");
 }
