@@ -154,9 +154,14 @@ void App::loadScene(const std::string& name) {
     if (internals_->busyDepth == 0) Busy b(*this);  // no frame running: load now
 }
 
-void App::keepAcrossLoads(Node& root) {
-    if (root.parent() && scene_ && root.parent() != &scene_->canvas()) root.setParent(nullptr);
-    Handle<Node> h = root.handle();
+void App::keepAcrossLoads(Node& node) {
+    Node* root = &node;
+    while (root->parent() && root->parent()->parent()) root = root->parent();
+    if (!root->parent()) {
+        log_.error("keepAcrossLoads: \"" + node.name() + "\" is not inside a scene's canvas");
+        return;
+    }
+    Handle<Node> h = root->handle();
     auto& kept = internals_->keptRoots;
     if (std::find(kept.begin(), kept.end(), h) == kept.end()) kept.push_back(h);
 }

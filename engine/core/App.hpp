@@ -68,8 +68,9 @@ public:
     bool sceneExists(const std::string& name) const;
     Scene* scene() { return scene_.get(); }
     std::string sceneName() const { return scene_ ? scene_->name() : std::string(); }
-    // Marks a root node to live on across scene loads.
-    void keepAcrossLoads(Node& root);
+    // Marks a root node (for any other node: its root below the canvas) to live on across
+    // scene loads.
+    void keepAcrossLoads(Node& node);
 
     // Frames
     // One frame of the given length in seconds (before the 1/3 s cap).

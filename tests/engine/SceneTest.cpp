@@ -103,8 +103,10 @@ TEST_F(SceneTest, ButtonsCallControllerMethodsWithSenderAndText) {
 TEST_F(SceneTest, LoadAskedDuringAFrameHappensAtItsEndAndKeepsWhatLivesOn) {
     ASSERT_TRUE(h->load("Menu"));
     Node& keeper = app().scene()->canvas().createChild("keeper");
-    auto& kept = keeper.add<Probe>();
-    app().keepAcrossLoads(keeper);
+    auto& kept = keeper.createChild("inner").add<Probe>();
+    app().keepAcrossLoads(*keeper.child(0));         // keeps its root, "keeper"
+    app().keepAcrossLoads(app().scene()->canvas());  // refused: the canvas is the scene
+    EXPECT_TRUE(app().log().contains("keepAcrossLoads"));
     Handle<Node> panel = h->node("panel")->handle();
 
     std::string sceneDuringUpdate;
