@@ -182,6 +182,22 @@ private:
 
     void problem(std::string p) { problems_.push_back(std::move(p)); }
 
+    // Sets `out` from the text under `key` by a table of names; the default stays when the key
+    // is absent, and an unknown name is a problem.
+    template <class E>
+    void choose(const json& j, const char* key,
+                std::initializer_list<std::pair<const char*, E>> table, E& out,
+                const std::string& where) {
+        if (!j.contains(key)) return;
+        const std::string s = j[key].get<std::string>();
+        for (auto& [name, value] : table)
+            if (s == name) {
+                out = value;
+                return;
+            }
+        problem(where + ": unknown " + key + " \"" + s + "\"");
+    }
+
     // The "fields" object of an entry (empty when absent or not an object).
     json fieldsOf(const json& j, const std::string& where) {
         if (!j.is_object() || !j.contains("fields")) return json::object();
@@ -300,15 +316,11 @@ private:
         img.drawPlainWhenNoSprite = j.value("plain", true);
         img.fillOrigin = j.value("fillOrigin", 0);
         if (j.contains("fill")) img.setFillAmount(j["fill"].get<float>());
-        const std::string m = j.value("fillMethod", std::string("none"));
-        if (m == "none")
-            img.fillMethod = FillMethod::None;
-        else if (m == "horizontal")
-            img.fillMethod = FillMethod::Horizontal;
-        else if (m == "vertical")
-            img.fillMethod = FillMethod::Vertical;
-        else
-            problem(where + " image: unknown fillMethod \"" + m + "\"");
+        choose<FillMethod>(j, "fillMethod",
+                           {{"none", FillMethod::None},
+                            {"horizontal", FillMethod::Horizontal},
+                            {"vertical", FillMethod::Vertical}},
+                           img.fillMethod, where + " image");
     }
 
     void text(const json& j, Node& n, const std::string& where) {
@@ -336,24 +348,14 @@ private:
                 t.maxSize = mm.y;
             }
         }
-        const std::string al = j.value("align", std::string("center"));
-        if (al == "left")
-            t.align = HAlign::Left;
-        else if (al == "center")
-            t.align = HAlign::Center;
-        else if (al == "right")
-            t.align = HAlign::Right;
-        else
-            problem(where + " text: unknown align \"" + al + "\"");
-        const std::string va = j.value("valign", std::string("middle"));
-        if (va == "top")
-            t.valign = VAlign::Top;
-        else if (va == "middle")
-            t.valign = VAlign::Middle;
-        else if (va == "bottom")
-            t.valign = VAlign::Bottom;
-        else
-            problem(where + " text: unknown valign \"" + va + "\"");
+        choose<HAlign>(
+            j, "align",
+            {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}}, t.align,
+            where + " text");
+        choose<VAlign>(
+            j, "valign",
+            {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
+            t.valign, where + " text");
         if (j.contains("margin")) {
             const json& m = j["margin"];
             if (m.is_array() && m.size() == 4) {
@@ -380,15 +382,10 @@ private:
         unknownKeys(j, {"kind", "cell", "spacing", "columns", "padding", "center", "controlSize"},
                     where + " layout", problems_);
         auto& lg = n.add<LayoutGroup>();
-        const std::string k = j.value("kind", std::string("grid"));
-        if (k == "grid")
-            lg.kind = LayoutKind::Grid;
-        else if (k == "row")
-            lg.kind = LayoutKind::Row;
-        else if (k == "column")
-            lg.kind = LayoutKind::Column;
-        else
-            problem(where + " layout: unknown kind \"" + k + "\"");
+        choose<LayoutKind>(
+            j, "kind",
+            {{"grid", LayoutKind::Grid}, {"row", LayoutKind::Row}, {"column", LayoutKind::Column}},
+            lg.kind, where + " layout");
         if (j.contains("cell")) lg.cellSize = vec2(j["cell"], where, "cell");
         if (j.contains("spacing")) lg.spacing = vec2(j["spacing"], where, "spacing");
         lg.columns = j.value("columns", 0);
@@ -417,23 +414,29 @@ private:
             const std::string cw = where + " clip \"" + it.key() + "\"";
             unknownKeys(it.value(), {"end", "tweens"}, cw, problems_);
             Clip clip;
-            const std::string end = it.value().value("end", std::string("hold"));
-            if (end == "hold")
-                clip.end = ClipEnd::Hold;
-            else if (end == "reset")
-                clip.end = ClipEnd::Reset;
-            else if (end == "loop")
-                clip.end = ClipEnd::Loop;
-            else
-                problem(cw + ": unknown end \"" + end + "\"");
+            choose<ClipEnd>(
+                it.value(), "end",
+                {{"hold", ClipEnd::Hold}, {"reset", ClipEnd::Reset}, {"loop", ClipEnd::Loop}},
+                clip.end, cw);
             for (const json& tj : it.value().value("tweens", json::array())) {
                 unknownKeys(tj, {"prop", "from", "to", "duration", "delay", "ease"}, cw, problems_);
                 Tween t;
-                const std::string prop = tj.value("prop", std::string("scale"));
-                if (!parseProperty(prop, t.property))
-                    problem(cw + ": unknown prop \"" + prop + "\"");
-                const std::string ease = tj.value("ease", std::string("outQuad"));
-                if (!parseEase(ease, t.ease)) problem(cw + ": unknown ease \"" + ease + "\"");
+                choose<TweenProperty>(tj, "prop",
+                                      {{"position", TweenProperty::Position},
+                                       {"scale", TweenProperty::Scale},
+                                       {"rotation", TweenProperty::Rotation},
+                                       {"alpha", TweenProperty::Alpha},
+                                       {"color", TweenProperty::Color}},
+                                      t.property, cw);
+                choose<Ease>(tj, "ease",
+                             {{"linear", Ease::Linear},
+                              {"inQuad", Ease::InQuad},
+                              {"outQuad", Ease::OutQuad},
+                              {"inOutQuad", Ease::InOutQuad},
+                              {"outBack", Ease::OutBack},
+                              {"outElastic", Ease::OutElastic},
+                              {"outBounce", Ease::OutBounce}},
+                             t.ease, cw);
                 t.duration = tj.value("duration", t.duration);
                 t.delay = tj.value("delay", 0.f);
                 t.from = values(tj.value("from", json::array()), cw);
@@ -444,7 +447,8 @@ private:
                         ? 2
                         : 1;
                 if (t.from.size() != want || t.to.size() != want)
-                    problem(cw + ": \"from\" and \"to\" of " + prop + " need " +
+                    problem(cw + ": \"from\" and \"to\" of " +
+                            tj.value("prop", std::string("scale")) + " need " +
                             std::to_string(want) + " numbers");
                 else
                     clip.tweens.push_back(std::move(t));
@@ -462,29 +466,6 @@ private:
         std::vector<float> out;
         for (const json& x : v) out.push_back(x.get<float>());
         return out;
-    }
-
-    static bool parseProperty(const std::string& s, TweenProperty& out) {
-        static const std::pair<const char*, TweenProperty> kTable[] = {
-            {"position", TweenProperty::Position},
-            {"scale", TweenProperty::Scale},
-            {"rotation", TweenProperty::Rotation},
-            {"alpha", TweenProperty::Alpha},
-            {"color", TweenProperty::Color}};
-        for (auto& [name, p] : kTable)
-            if (s == name) return out = p, true;
-        return false;
-    }
-
-    static bool parseEase(const std::string& s, Ease& out) {
-        static const std::pair<const char*, Ease> kTable[] = {
-            {"linear", Ease::Linear},      {"inQuad", Ease::InQuad},
-            {"outQuad", Ease::OutQuad},    {"inOutQuad", Ease::InOutQuad},
-            {"outBack", Ease::OutBack},    {"outElastic", Ease::OutElastic},
-            {"outBounce", Ease::OutBounce}};
-        for (auto& [name, e] : kTable)
-            if (s == name) return out = e, true;
-        return false;
     }
 
     void audio(const json& j, Node& n, const std::string& where) {
