@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -288,6 +289,18 @@ private:
         return {};
     }
 
+    // [left, right, top, bottom] under `key`, when present.
+    void sides(const json& j, const char* key, std::array<float*, 4> out,
+               const std::string& where) {
+        if (!j.contains(key)) return;
+        const json& v = j[key];
+        if (!v.is_array() || v.size() != 4) {
+            problem(where + ": \"" + key + "\" must be [left, right, top, bottom]");
+            return;
+        }
+        for (std::size_t i = 0; i < 4; ++i) *out[i] = v[i].get<float>();
+    }
+
     void rect(const json& j, RectTransform& r, const std::string& where) {
         if (j.value("stretch", false)) {
             r.anchorMin = {0, 0};
@@ -356,17 +369,8 @@ private:
             j, "valign",
             {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
             t.valign, where + " text");
-        if (j.contains("margin")) {
-            const json& m = j["margin"];
-            if (m.is_array() && m.size() == 4) {
-                t.marginLeft = m[0].get<float>();
-                t.marginRight = m[1].get<float>();
-                t.marginTop = m[2].get<float>();
-                t.marginBottom = m[3].get<float>();
-            } else {
-                problem(where + " text: \"margin\" must be [left, right, top, bottom]");
-            }
-        }
+        sides(j, "margin", {&t.marginLeft, &t.marginRight, &t.marginTop, &t.marginBottom},
+              where + " text");
     }
 
     void button(const json& j, Node& n, const std::string& where) {
@@ -389,17 +393,8 @@ private:
         if (j.contains("cell")) lg.cellSize = vec2(j["cell"], where, "cell");
         if (j.contains("spacing")) lg.spacing = vec2(j["spacing"], where, "spacing");
         lg.columns = j.value("columns", 0);
-        if (j.contains("padding")) {
-            const json& p = j["padding"];
-            if (p.is_array() && p.size() == 4) {
-                lg.paddingLeft = p[0].get<float>();
-                lg.paddingRight = p[1].get<float>();
-                lg.paddingTop = p[2].get<float>();
-                lg.paddingBottom = p[3].get<float>();
-            } else {
-                problem(where + " layout: \"padding\" must be [left, right, top, bottom]");
-            }
-        }
+        sides(j, "padding", {&lg.paddingLeft, &lg.paddingRight, &lg.paddingTop, &lg.paddingBottom},
+              where + " layout");
         lg.centerContent = j.value("center", true);
         lg.controlChildSize = j.value("controlSize", true);
         lg.layout();
