@@ -322,8 +322,13 @@ void ControladorJuego::AcabarJuego() {
     if (r.sinEntradaCatalogo)
         app().log().warning("no catalogue entry for scene '" + app().sceneName() +
                             "': KVT points left unchanged");
+    // The whole settlement lands at once: a crash never leaves half an end of play stored.
     auto& store = app().store();
-    for (const CambioAlmacen& cambio : r.cambios) store.setInt(cambio.clave, cambio.valor);
+    store.atomically([&] {
+        for (const CambioAlmacen& cambio : r.cambios)
+            if (!store.setInt(cambio.clave, cambio.valor)) return false;
+        return true;
+    });
     numeroMonedasADar = r.monedas;
 
     Disparar(panelJuego, "SubirPanelJuego");

@@ -48,6 +48,7 @@ struct SettingsStore::Impl {
     Log& log;
     sqlite3* db = nullptr;
     bool durable = true;  // false when running on the in-memory fallback
+    int transactionDepth = 0;
     std::optional<std::string> quarantined;
 
     Impl(std::string p, Log& l) : path(std::move(p)), log(l) {}
@@ -229,6 +230,30 @@ bool SettingsStore::deleteKey(const std::string& key) {
     }
     if (!ok) impl_->log.error("settings: delete of " + key + " failed: " + impl_->lastError());
     return ok && impl_->durable;
+}
+
+bool SettingsStore::atomically(const std::function<bool()>& body) {
+    Impl& in = *impl_;
+    if (in.transactionDepth > 0) return body();
+    if (!in.db || !in.exec("BEGIN IMMEDIATE")) {
+        in.log.error("settings: cannot start a transaction: " + in.lastError());
+        return false;
+    }
+    ++in.transactionDepth;
+    bool ok = false;
+    try {
+        ok = body();
+    } catch (...) {
+        --in.transactionDepth;
+        in.exec("ROLLBACK");
+        throw;
+    }
+    --in.transactionDepth;
+    if (ok && in.exec("COMMIT")) return in.durable;
+    in.log.error(ok ? "settings: commit failed: " + in.lastError()
+                    : std::string("settings: a write failed; the whole transaction is undone"));
+    in.exec("ROLLBACK");
+    return false;
 }
 
 std::vector<std::string> SettingsStore::keys() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ public:
     bool setInt(const std::string& key, int value);
     bool setString(const std::string& key, const std::string& value);
     bool deleteKey(const std::string& key);
+    // Runs the writes `body` makes as one transaction: when it returns true all of them are
+    // on disk; when body or the commit fails none of them is (the failure is logged).
+    // Nested calls join the outer transaction.
+    bool atomically(const std::function<bool()>& body);
 
     // Every key in the order of its first write (tests read the order of first-run writes).
     std::vector<std::string> keys() const;

@@ -110,6 +110,33 @@ TEST_F(StoreTest, FailedWriteIsReportedAndLogged) {
     EXPECT_EQ(s.getInt("Monedas"), 5);
 }
 
+TEST_F(StoreTest, AtomicWritesLandTogetherOrNotAtAll) {
+    SettingsStore s(path, log);
+    ASSERT_TRUE(s.setInt("Monedas", 5));
+    EXPECT_TRUE(s.atomically([&] { return s.setInt("Monedas", 6) && s.setInt("NumeroRateo", 1); }));
+    {
+        SettingsStore reopened(path, log);
+        EXPECT_EQ(reopened.getInt("Monedas"), 6);
+        EXPECT_EQ(reopened.getInt("NumeroRateo"), 1);
+    }
+    // A failed write undoes the writes made before it in the same transaction.
+    EXPECT_FALSE(s.atomically([&] {
+        return s.setInt("Monedas", 7) && s.atomically([&] { return s.setInt("Rateado", 1); }) &&
+               false;
+    }));
+    EXPECT_EQ(s.getInt("Monedas"), 6);
+    EXPECT_FALSE(s.hasKey("Rateado"));
+    EXPECT_TRUE(log.contains("whole transaction is undone"));
+    // A store locked by someone else refuses the transaction and keeps its values.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(s.atomically([&] { return s.setInt("Monedas", 8); }));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(s.getInt("Monedas"), 6);
+}
+
 TEST_F(StoreTest, DocumentedSchemaCanSeedAndReadAStore) {
     { SettingsStore create(path, log); }
     sql(path,
