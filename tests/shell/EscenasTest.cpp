@@ -12,6 +12,7 @@
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Button.hpp"
 #include "tests/shell/EntornoShell.hpp"
+#include "tests/testkit/Harness.hpp"
 
 namespace fs = std::filesystem;
 
@@ -101,17 +102,17 @@ void Botones(engine::Node& n, std::vector<engine::Node*>& salida) {
     for (std::size_t i = 0; i < n.childCount(); ++i) Botones(*n.child(i), salida);
 }
 
-// On the reference screen, as the scaler leaves them, every button of the shell's screens
-// (shown or hidden) is at least 120 x 120 canvas units.
-TEST(Escenas, ShellButtonsAreLargeTouchTargets) {
-    for (const char* escena : {"InicioBienvenida", "InicioGeneral", "TodosLosJuegos",
-                               "Estadisticas", "ExplicacionKVT"}) {
-        EntornoShell e;
-        e.app().device().screenSize = {1080, 1920};
-        e.store().setInt("datosInicialesCargados", 0);
-        e.Abrir(escena);
+// On the reference screen, as the scaler leaves them, every button of every scene (shown or
+// hidden) is at least 120 x 120 canvas units.
+TEST(Escenas, ButtonsAreLargeTouchTargets) {
+    for (const std::string& escena : TodasLasEscenas()) {
+        test::Harness h;
+        h.app().device().screenSize = {1080, 1920};
+        h.load(escena);
+        h.frames(1);
+        ASSERT_EQ(h.app().sceneName(), escena);
         std::vector<engine::Node*> botones;
-        Botones(e.app().scene()->canvas(), botones);
+        Botones(h.app().scene()->canvas(), botones);
         EXPECT_FALSE(botones.empty()) << escena;
         for (engine::Node* b : botones) {
             const engine::Vec2 s = b->worldScale();
