@@ -155,8 +155,9 @@ engine::Routine SigueElCamino::MovimientoMosca() {
         const engine::Vec2 desde = moscaVoladora->worldPosition();
         const engine::Vec2 hasta = parada->worldPosition();
         for (float t = 0.f; t < kEsperaEnParada; t += tiempoDeVuelo()) co_await engine::NextFrame{};
-        for (float t = 0.f; t < velocidadMosca && moscaVoladora; t += tiempoDeVuelo()) {
+        for (float t = 0.f; t < velocidadMosca && moscaVoladora;) {
             PonerPosicionMundo(*moscaVoladora, Interpolar(desde, hasta, t, velocidadMosca));
+            t += tiempoDeVuelo();
             co_await engine::NextFrame{};
         }
         if (moscaVoladora)
@@ -167,9 +168,10 @@ engine::Routine SigueElCamino::MovimientoMosca() {
     for (float t = 0.f; t < kEsperaEnParada; t += tiempoDeVuelo()) co_await engine::NextFrame{};
     if (moscaVoladora) {
         const engine::Vec2 desde = moscaVoladora->rect().anchoredPosition;
-        for (float t = 0.f; t < velocidadMosca && moscaVoladora; t += tiempoDeVuelo()) {
+        for (float t = 0.f; t < velocidadMosca && moscaVoladora;) {
             moscaVoladora->rect().anchoredPosition =
                 Interpolar(desde, kSalidaMosca, t, velocidadMosca);
+            t += tiempoDeVuelo();
             co_await engine::NextFrame{};
         }
     }

@@ -169,12 +169,34 @@ TEST_F(SigueElCaminoTest, DesafioNivel18VuelaMasRapido) {
     }
 }
 
+// Each frame of a leg places the fly by the time flown before it, then counts its own
+// duration: a long frame shows as a long step on the frame after it.
+TEST_F(SigueElCaminoTest, CadaTramoColocaLaMoscaYLuegoCuentaElFotograma) {
+    Empezar(1);  // Jugar ran 0.05 s ago; the first leg (1 s) flies from 1.2 s to 2.2 s
+    engine::Node* mosca = h.node("moscaVoladora");
+    const engine::Vec2 salida = mosca->worldPosition();
+    h.advance(1.4f);
+    ASSERT_EQ(juego->listaRecorridoMoscaObj.size(), 4u);
+    const engine::Vec2 tramo = Parada(0)->worldPosition() - salida;
+    // Seconds of the leg that one frame of the given length moves the fly by.
+    const auto segundosMovidos = [&](float fotograma) {
+        const engine::Vec2 antes = mosca->worldPosition();
+        h.frames(1, fotograma);
+        const engine::Vec2 paso = mosca->worldPosition() - antes;
+        return (paso.x * tramo.x + paso.y * tramo.y) / (tramo.x * tramo.x + tramo.y * tramo.y);
+    };
+    EXPECT_NEAR(segundosMovidos(0.1f), 1.f / 60.f, 1e-3f);
+    EXPECT_NEAR(segundosMovidos(0.01f), 0.1f, 1e-3f);
+    EXPECT_NEAR(segundosMovidos(1.f / 60.f), 0.01f, 1e-3f);
+}
+
 // A pause holds the flight where it is: nothing moves and the clock stays behind the pause
 // panel; after continuing, taps wait for the end of the flight, which then resumes.
 TEST_F(SigueElCaminoTest, PausaEnMitadDelVuelo) {
     Empezar(1);
     h.advance(2.5f);
     ASSERT_TRUE(h.press("botonPausa"));
+    h.frames(1);  // places the fly by the time flown before the pause; from here it holds
     const engine::Vec2 mosca = h.node("moscaVoladora")->rect().anchoredPosition;
     const auto paradas = h.triggers("moscaVoladora").size();
     h.advance(20.f);
@@ -186,7 +208,7 @@ TEST_F(SigueElCaminoTest, PausaEnMitadDelVuelo) {
 
     ASSERT_TRUE(h.press("botonContinuarPausa"));
     EXPECT_FALSE(juego->jugando);
-    h.frames(1);
+    h.frames(2);  // the first frame still shows the held position; the time goes on from there
     EXPECT_NE(h.node("moscaVoladora")->rect().anchoredPosition, mosca);
     for (const NodoH& hueco : juego->listaHuecosUsadosObj) juego->ObjetoClicado(*hueco);
     EXPECT_EQ(juego->puntuacionInt, 0);
