@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <set>
+
 #include "Scripts/Juegos/Iguales.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/AudioSource.hpp"
@@ -81,6 +85,53 @@ TEST_F(IgualesTest, SiYNoSeJuzganPorLaForma) {
         h.advance(kFundidos);
         EXPECT_TRUE(juego->jugando);
     }
+}
+
+// Each shape has its pictures and each colour draw its 8-bit colour, whatever their names say.
+TEST_F(IgualesTest, DibujosYColoresDeCadaSorteo) {
+    struct Forma {
+        const char *figura, *contorno, *pequenya;
+    };
+    const Forma formas[] = {
+        {"Imagenes/Juegos/Iguales/circulo", "Imagenes/Juegos/Iguales/contornocirculo",
+         "Imagenes/Juegos/Iguales/pequecirculo"},
+        {"Imagenes/Juegos/Iguales/cuadrado", "Imagenes/Juegos/Iguales/contornocuadrado",
+         "Imagenes/Juegos/Iguales/pequecuadrado"},
+        {"Imagenes/Juegos/Iguales/triangulo", "Imagenes/Juegos/Iguales/contornotriangulo",
+         "Imagenes/Juegos/Iguales/pequetriangulo"},
+        {"Imagenes/Juegos/Iguales/estrella", "Imagenes/Juegos/Iguales/contornoestrella",
+         "Imagenes/Juegos/Iguales/pequeestrella"}};
+    using Rgb = std::array<int, 3>;
+    const Rgb coloresFigura[] = {{249, 168, 38}, {75, 87, 123}, {0, 150, 123}, {148, 0, 0}};
+    const Rgb coloresContorno[] = {{255, 239, 91}, {67, 238, 255}, {0, 0, 0}, {221, 20, 219}};
+    const auto enOcho = [](const engine::Color& c) {
+        return Rgb{int(std::lround(c.r * 255)), int(std::lround(c.g * 255)),
+                   int(std::lround(c.b * 255))};
+    };
+    Empezar(1, 20);  // contour and inner figure on
+    PasarMemoriza();
+    auto* figura = h.get<engine::Image>("imagenFigura");
+    auto* contorno = h.get<engine::Image>("imagenContorno");
+    auto* pequenya = h.get<engine::Image>("imagenFiguraPequenya");
+    std::set<int> formasVistas, coloresVistos;
+    for (int respuesta = 0; respuesta < 60; ++respuesta) {
+        SCOPED_TRACE(respuesta);
+        const auto i = [](int sorteo) { return static_cast<std::size_t>(sorteo - 1); };
+        ASSERT_GE(juego->figuraNueva, 1);
+        ASSERT_LE(juego->figuraNueva, 4);
+        EXPECT_EQ(figura->sprite, formas[i(juego->figuraNueva)].figura);
+        EXPECT_EQ(contorno->sprite, formas[i(juego->figuraNueva)].contorno);
+        EXPECT_EQ(pequenya->sprite, formas[i(juego->figuraInteriorNueva)].pequenya);
+        EXPECT_EQ(enOcho(figura->color), coloresFigura[i(juego->colorFiguraNueva)]);
+        EXPECT_EQ(enOcho(contorno->color), coloresContorno[i(juego->colorContornoNuevo)]);
+        EXPECT_EQ(enOcho(pequenya->color), coloresContorno[i(juego->colorFiguraInteriorNueva)]);
+        formasVistas.insert(juego->figuraNueva);
+        coloresVistos.insert(juego->colorFiguraNueva);
+        ASSERT_TRUE(h.press(Igual() ? "botonSi" : "botonNo"));
+        h.advance(kFundidos);
+    }
+    EXPECT_EQ(formasVistas.size(), 4u);
+    EXPECT_EQ(coloresVistos.size(), 4u);
 }
 
 // One figure is never answered twice: presses during the fade out or the fade in count nothing.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/AudioSource.hpp"
@@ -129,6 +132,62 @@ TEST_F(SigueElCaminoTest, ToqueEnHuecoVacioODuranteElVueloNoCambiaNada) {
     EXPECT_EQ(juego->puntuacionInt, 0);
     EXPECT_EQ(h.get<engine::Image>(vacio->name())->color.a, 0.f);
     EXPECT_TRUE(h.triggers("puntuacionText").empty());
+}
+
+// Every round shows distinct cam pictures 1 to 17, each on its own slot.
+TEST_F(SigueElCaminoTest, LasImagenesSonCamDistintas) {
+    Empezar(2, 30);  // 11 pictures
+    std::set<std::string> vistas;
+    for (const NodoH& hueco : juego->listaHuecosUsadosObj) {
+        const auto* imagen = hueco->child(0)->get<engine::Image>();
+        EXPECT_TRUE(hueco->child(0)->activeSelf());
+        const int n =
+            std::stoi(imagen->sprite.substr(std::string("Imagenes/Juegos/COMUN/cam").size()));
+        EXPECT_EQ(imagen->sprite, "Imagenes/Juegos/COMUN/cam" + std::to_string(n));
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 17);
+        vistas.insert(imagen->sprite);
+    }
+    EXPECT_EQ(vistas.size(), 11u);
+}
+
+// A hit turns the slot green (0, 128, 55), a miss red; either fades to alpha 0 over 0.25 s from
+// the frame of the tap, keeping its colour.
+TEST_F(SigueElCaminoTest, AciertoVerdeYFalloRojoSeDesvanecen) {
+    struct Caso {
+        bool acierto;
+        engine::Color color;
+        const char* sonido;
+    };
+    for (const Caso c : {Caso{true, {0.f, 0.5019608f, 0.2156863f, 1.f}, "respuestaCorrecta"},
+                         Caso{false, {1.f, 0.f, 0.f, 1.f}, "respuestaIncorrecta"}}) {
+        SCOPED_TRACE(c.acierto);
+        Empezar(1);
+        HastaFinDelVuelo();
+        NodoH hueco = Parada(0);
+        if (!c.acierto)
+            for (const NodoH& otro : juego->listaHuecosUsadosObj)
+                if (otro != hueco) hueco = otro;
+        const auto* sonido = h.get<engine::AudioSource>(c.sonido);
+        ASSERT_NE(sonido, nullptr);
+        const int veces = sonido->playCount();
+        ASSERT_TRUE(Tocar(hueco));
+        EXPECT_EQ(sonido->playCount(), veces + 1);
+        const auto* fondo = h.get<engine::Image>(hueco->name());
+        const auto rgb = [&] {
+            EXPECT_EQ(fondo->color.r, c.color.r);
+            EXPECT_EQ(fondo->color.g, c.color.g);
+            EXPECT_EQ(fondo->color.b, c.color.b);
+        };
+        rgb();
+        EXPECT_NEAR(fondo->color.a, 1.f - (1.f / 60.f) / 0.25f, 1e-4f);  // the tap's own frame
+        h.frames(5);
+        EXPECT_NEAR(fondo->color.a, 1.f - (6.f / 60.f) / 0.25f, 1e-4f);
+        rgb();
+        h.advance(0.2f);
+        EXPECT_EQ(fondo->color.a, 0.f);
+        rgb();
+    }
 }
 
 // The last right tap of a route scores, turns green and at once starts the next round.
