@@ -137,13 +137,13 @@ TEST_F(SigueElCaminoTest, ToqueEnHuecoVacioODuranteElVueloNoCambiaNada) {
 // Every round shows distinct cam pictures 1 to 17, each on its own slot.
 TEST_F(SigueElCaminoTest, LasImagenesSonCamDistintas) {
     Empezar(2, 30);  // 11 pictures
+    const std::string ruta = "Imagenes/Juegos/COMUN/cam";
     std::set<std::string> vistas;
     for (const NodoH& hueco : juego->listaHuecosUsadosObj) {
         const auto* imagen = hueco->child(0)->get<engine::Image>();
         EXPECT_TRUE(hueco->child(0)->activeSelf());
-        const int n =
-            std::stoi(imagen->sprite.substr(std::string("Imagenes/Juegos/COMUN/cam").size()));
-        EXPECT_EQ(imagen->sprite, "Imagenes/Juegos/COMUN/cam" + std::to_string(n));
+        const int n = std::stoi(imagen->sprite.substr(ruta.size()));
+        EXPECT_EQ(imagen->sprite, ruta + std::to_string(n));
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 17);
         vistas.insert(imagen->sprite);
