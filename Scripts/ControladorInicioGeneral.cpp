@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "Scripts/Claves.hpp"
 #include "Scripts/OrdenCategorias.hpp"
@@ -18,6 +19,9 @@ constexpr int kPuntosPorPasada = 5;
 constexpr long kDiasMaximosDecaimiento = 8;
 const engine::Color kElegido{1, 1, 1, 1};
 const engine::Color kNoElegido{1, 1, 1, 0.3f};
+// The order in which the KVT average reads the six values of the mode.
+constexpr std::array<std::string_view, 6> kOrdenLecturaMedia = {
+    "Calculo", "Memoria", "Reaccion", "InteligenciaEspacial", "Concentracion", "Logica"};
 }  // namespace
 
 int PasadasDecaimiento(long dias) {
@@ -92,7 +96,7 @@ void ControladorInicioGeneral::MostrarModoYMedia() {
     const std::string modo = PalabraModoPantallas(m);
     std::array<int, 6> valores{};
     for (std::size_t i = 0; i < valores.size(); ++i)
-        valores[i] = store.getInt(ClaveKVTTotal(kCategorias[i], modo), 0);
+        valores[i] = store.getInt(ClaveKVTTotal(kOrdenLecturaMedia[i], modo), 0);
     kvtint = MediaKVT(valores);
     if (puntosKVTText) puntosKVTText->setText(std::to_string(kvtint));
 }
