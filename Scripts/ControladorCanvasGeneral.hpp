@@ -5,8 +5,8 @@
 
 namespace quivela {
 
-// Scale factors for a screen of height / width `res`; none above 1.79 (as tall as 16:9 or
-// taller).
+// Scale factors for a screen of height / width `res`; none above 1.79. A 16:9 screen (1.78)
+// is in the last band and is scaled.
 struct EscalasPantalla {
     bool scalar = false;
     float scaleAAplicar = 1.f;
@@ -15,7 +15,7 @@ struct EscalasPantalla {
 };
 EscalasPantalla EscalasParaProporcion(float res);
 
-// Shrinks chosen objects of its scene on screens less tall, for their width, than 16:9.
+// Shrinks chosen objects of its scene on screens at most 1.79 times as tall as they are wide.
 class ControladorCanvasGeneral : public engine::Behaviour {
 public:
     ControladorCanvasGeneral();
