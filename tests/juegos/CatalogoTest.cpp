@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "Scripts/Claves.hpp"
 #include "Scripts/TablaJuegos.hpp"
@@ -11,27 +11,43 @@ namespace quivela {
 namespace {
 
 TEST(Catalogo, OrdenYCategorias) {
+    struct Fila {
+        const char* nombre;
+        int numero;
+        const char *tipo, *tipo2, *tipo3;
+    };
+    // The three categories of each game decide which KVT points its end of play moves.
+    const Fila filas[] = {
+        {"Encuentrame", 1, "Concentracion", "Reaccion", "Memoria"},
+        {"Iguales", 2, "Concentracion", "Reaccion", "Memoria"},
+        {"SigueElCamino", 3, "Concentracion", "Memoria", "InteligenciaEspacial"},
+        {"CualSoy", 1, "Calculo", "Memoria", "Reaccion"},
+        {"Stop", 2, "Calculo", "Reaccion", "Concentracion"},
+        {"AComer", 3, "Calculo", "Memoria", "Concentracion"},
+        {"Descubreme", 1, "Logica", "InteligenciaEspacial", "Concentracion"},
+        {"Laboratorio", 2, "Logica", "InteligenciaEspacial", "Reaccion"},
+        {"DulceDefensa", 3, "Logica", "Calculo", "Reaccion"},
+        {"Repetidos", 1, "InteligenciaEspacial", "Memoria", "Reaccion"},
+        {"IgualQueTu", 2, "InteligenciaEspacial", "Logica", "Concentracion"},
+        {"EnElEspejo", 3, "InteligenciaEspacial", "Memoria", "Concentracion"},
+        {"EncuentraMiPareja", 1, "Memoria", "InteligenciaEspacial", "Concentracion"},
+        {"TodoEnOrden", 2, "Memoria", "Concentracion", "InteligenciaEspacial"},
+        {"HoraDelPostre", 3, "Memoria", "Concentracion", "InteligenciaEspacial"},
+        {"DeMenorAMayor", 1, "Reaccion", "Calculo", "Concentracion"},
+        {"LlevameACasa", 2, "Reaccion", "Concentracion", "Memoria"},
+        {"Pulsame", 3, "Reaccion", "Concentracion", "InteligenciaEspacial"},
+    };
     const auto juegos = TablaJuegos();
-    ASSERT_EQ(juegos.size(), 18u);
-    const std::vector<std::string> nombres = {"Encuentrame",       "Iguales",      "SigueElCamino",
-                                              "CualSoy",           "Stop",         "AComer",
-                                              "Descubreme",        "Laboratorio",  "DulceDefensa",
-                                              "Repetidos",         "IgualQueTu",   "EnElEspejo",
-                                              "EncuentraMiPareja", "TodoEnOrden",  "HoraDelPostre",
-                                              "DeMenorAMayor",     "LlevameACasa", "Pulsame"};
+    ASSERT_EQ(juegos.size(), std::size(filas));
     for (std::size_t i = 0; i < juegos.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(juegos[i].nombreJuego, nombres[i]);
-        EXPECT_EQ(juegos[i].numeroJuego, int(i % 3) + 1);
+        SCOPED_TRACE(filas[i].nombre);
+        EXPECT_EQ(juegos[i].nombreJuego, filas[i].nombre);
+        EXPECT_EQ(juegos[i].numeroJuego, filas[i].numero);
+        EXPECT_EQ(juegos[i].tipoJuego, filas[i].tipo);
+        EXPECT_EQ(juegos[i].tipoJuego2, filas[i].tipo2);
+        EXPECT_EQ(juegos[i].tipoJuego3, filas[i].tipo3);
         EXPECT_EQ(juegos[i].tipoJuego, kCategorias[i / 3]);
-        for (const auto* c : {&juegos[i].tipoJuego2, &juegos[i].tipoJuego3}) {
-            EXPECT_TRUE(EsCategoria(*c));
-            EXPECT_NE(*c, juegos[i].tipoJuego);
-        }
     }
-    EXPECT_EQ(juegos[4].tipoJuego2, "Reaccion");  // Stop
-    EXPECT_EQ(juegos[4].tipoJuego3, "Concentracion");
-    EXPECT_EQ(juegos[8].tipoJuego2, "Calculo");  // DulceDefensa
 }
 
 TEST(Catalogo, TablaDeUmbrales) {

@@ -51,7 +51,10 @@ TEST(Estadisticas, BarsFillOneAfterAnotherAndLabelsAppearAsTheyStop) {
     s.setInt("KVTTotalReaccionDesafio", 250);
 
     e.Abrir("Estadisticas");
+    // With the mode missing the screen shows the Desafio keys, text and picture.
     EXPECT_TRUE(e.Visible("modoDesafioText"));
+    EXPECT_FALSE(e.Visible("modoRelaxText"));
+    EXPECT_EQ(e.Sprite("imagenDificultad"), "Imagenes/trofeo");
     for (auto c : kCategorias) EXPECT_FALSE(e.Visible("KVT" + std::string(c) + "Text")) << c;
 
     // Half a second in, only the first bar (Concentracion) has moved.
