@@ -91,6 +91,8 @@ int runReplay(App& app, const std::vector<ReplayStep>& steps) {
                 app.advance(step.seconds);
                 break;
             case ReplayStep::Kind::Screenshot:
+                // Drawn afresh, so a tap just made shows even before the next frame.
+                if (app.renderer()) app.renderer()->draw(app);
                 if (!app.renderer() || !app.renderer()->screenshot(step.text)) {
                     app.log().warning(where + "no screenshot written to " + step.text);
                     ++failed;

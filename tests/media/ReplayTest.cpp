@@ -71,3 +71,16 @@ TEST_F(MediaFixture, ReplayTapsWaitsAndTakesScreenshots) {
     EXPECT_TRUE(app->log().contains("noExiste"));
     std::filesystem::remove(shot);
 }
+
+TEST_F(MediaFixture, ReplayScreenshotShowsWhatTheLastStepChanged) {
+    node("rojo").add<engine::Button>().onClick = [](engine::Node& n) { n.setActive(false); };
+    drawFrame();
+    ASSERT_EQ(at(270, 1560), (engine::Color8{255, 0, 0, 255}));
+    auto shot = std::filesystem::temp_directory_path() / "quivela-replay-now.png";
+    std::string error;
+    auto steps = engine::parseReplay("tap rojo\nscreenshot " + shot.string(), error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(engine::runReplay(*app, steps), 0);
+    EXPECT_EQ(at(270, 1560), mediatest::kBackground);  // no frame ran between the tap and the shot
+    std::filesystem::remove(shot);
+}
