@@ -310,6 +310,8 @@ void App::frame(float seconds) {
 
         in.scheduler.run(time_.time);
         in.routines.run(time_.time, time_.frameCount, time_.timeScale == 0.f);
+        for (Behaviour* b : lists.behaviours)
+            if (b->started && runnable(*b)) b->LateUpdate();
 
         for (Animator* a : lists.animators)
             if (a->node().activeInHierarchy()) a->advance(frameDelta);

@@ -32,6 +32,8 @@ public:
     // The base versions note that a class does not use them, so that a still scene can idle.
     virtual void Update() { usesUpdate_ = false; }
     virtual void FixedUpdate() { usesFixedUpdate_ = false; }
+    // After every Update, delayed call and routine of the frame.
+    virtual void LateUpdate() { usesLateUpdate_ = false; }
     virtual void OnDestroy() {}
 
     bool enabled = true;
@@ -70,8 +72,9 @@ public:
     // Internal lifecycle flags used by the app.
     bool awoken = false;
     bool started = false;
-    // False once the base Update/FixedUpdate ran, i.e. the class has no per-frame work.
-    bool wantsFrames() const { return usesUpdate_ || usesFixedUpdate_; }
+    // False once the base Update/FixedUpdate/LateUpdate ran, i.e. the class has no per-frame
+    // work.
+    bool wantsFrames() const { return usesUpdate_ || usesFixedUpdate_ || usesLateUpdate_; }
 
 protected:
     void method(const std::string& name, std::function<void()> fn);
@@ -103,6 +106,7 @@ private:
     std::vector<FieldDecl> fields_;
     bool usesUpdate_ = true;
     bool usesFixedUpdate_ = true;
+    bool usesLateUpdate_ = true;
 };
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
         if (onUpdate) onUpdate();
     }
     void FixedUpdate() override { ++fixedUpdates; }
+    void LateUpdate() override {
+        if (onLateUpdate) onLateUpdate();
+    }
     void OnDestroy() override {
         record("OnDestroy");
         if (destroyedFlag) *destroyedFlag = true;
@@ -45,7 +48,7 @@ public:
     std::vector<std::string> calls;
     int updates = 0;
     int fixedUpdates = 0;
-    std::function<void()> hook, onUpdate;
+    std::function<void()> hook, onUpdate, onLateUpdate;
     std::shared_ptr<bool> destroyedFlag;
     engine::Handle<engine::Node> panel;
 };

@@ -84,6 +84,15 @@ TEST_F(TimeTest, CallAddedWhileCallsRunWaitsForALaterPass) {
     EXPECT_EQ(p->calls, (std::vector<std::string>{"Hook", "C"}));
 }
 
+TEST_F(TimeTest, LateUpdateRunsAfterTheFramesCallsAndRoutines) {
+    p->Invoke("A", 0.05f);
+    p->StartRoutine(Steps(*p, 0.05f));
+    p->onUpdate = [&] { p->record("Update"); };
+    p->onLateUpdate = [&] { p->record("LateUpdate"); };
+    h->frames(1, 0.1f);
+    EXPECT_EQ(p->calls, (std::vector<std::string>{"step1", "Update", "A", "step2", "LateUpdate"}));
+}
+
 TEST_F(TimeTest, CallsRunInOrderOfTheirTime) {
     p->Invoke("B", 0.2f);
     p->Invoke("A", 0.1f);
