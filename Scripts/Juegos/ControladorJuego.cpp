@@ -110,6 +110,11 @@ void ControladorJuego::Start() {
 
 void ControladorJuego::Update() {
     ActualizarJuego();
+}
+
+// The clock steps after the frame's routines, so a transition that ends in a routine lets the
+// clock run that same frame and a routine's score still counts on the frame the clock ends.
+void ControladorJuego::LateUpdate() {
     PasoReloj();
 }
 

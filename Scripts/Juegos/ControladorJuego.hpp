@@ -50,7 +50,8 @@ enum class EstadoJuego { NoEmpezado, Jugando, EnPausa, EnTransicion, Acabado };
 //  - InicioPropio(): the game's own step of the scene start, after the common steps.
 //  - AlJugar(): runs in Jugar after the song starts and before RellenarJuegoInicial.
 //  - AlMostrarComoJugar(): after the how-to-play panel is shown (a demonstration...).
-//  - ActualizarJuego(): per-frame work of the game; runs before the clock step.
+//  - ActualizarJuego(): per-frame work of the game (Update). The clock step runs later in the
+//    frame (LateUpdate), after the frame's delayed calls and routines.
 //  - AlAcabarPartida(): extra work of the end (hiding answer buttons...); runs first thing in
 //    AcabarJuego, once play is marked ended and before the song stops and anything is stored.
 //  - A game's own end condition calls AcabarJuego(); it runs once per scene load.
@@ -82,6 +83,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() final;
+    void LateUpdate() final;
 
     // Buttons of the scene.
     void EmpezarMarchaAtras();

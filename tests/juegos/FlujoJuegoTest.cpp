@@ -23,6 +23,15 @@ public:
         puntosGanadosPorAcierto = PuntosDelNivel(10);
     }
     void AlAcabarPartida() override { jugandoAlAcabar = jugando; }
+    // What a game's own routines do one frame later.
+    engine::Routine AcabarTransicionAlSiguienteFotograma() {
+        co_await engine::NextFrame{};
+        AcabarTransicion();
+    }
+    engine::Routine AcertarAlSiguienteFotograma() {
+        co_await engine::NextFrame{};
+        SumarPuntosAcierto();
+    }
     int rellenos = 0;
     bool jugandoAlAcabar = true;
 };
@@ -149,6 +158,7 @@ TEST_F(FlujoJuego, CuentaAtrasDe345Segundos) {
     EXPECT_EQ(e.contenedorObjetosJuego->childCount(), 0u);
     h.advance(0.06f);
     EXPECT_TRUE(e.jugando);
+    EXPECT_EQ(h.get<engine::AudioSource>("countdown")->playCount(), 1);
     EXPECT_FALSE(h.active("countDownInicial"));
     EXPECT_TRUE(h.active("panelJuego"));
     EXPECT_EQ(e.contenedorObjetosJuego->childCount(), 24u);
@@ -194,17 +204,46 @@ TEST_F(FlujoJuego, RelojMuestra0SoloBajoCeroYNuncaNegativo) {
 }
 
 TEST_F(FlujoJuego, AvisoDe5SegundosUnaVezTambienSinSonido) {
-    Veterano();
-    h.store().setInt("SonidoActivado", 0);
-    ASSERT_TRUE(h.load("Encuentrame"));
+    // With the sound off the warning is still marked as played: switching the sound on later
+    // in the play does not play it.
+    for (int sonido : {1, 0}) {
+        SCOPED_TRACE(sonido);
+        Veterano();
+        h.store().setInt("SonidoActivado", sonido);
+        ASSERT_TRUE(h.load("Encuentrame"));
+        EmpezarJuego(h);
+        auto& c = C();
+        c.time = 5.1f;
+        h.advance(0.05f);
+        EXPECT_FALSE(c.cuentaAtras5SegActiva);
+        h.advance(0.15f);
+        EXPECT_TRUE(c.cuentaAtras5SegActiva);
+        h.store().setInt("SonidoActivado", 1);
+        h.advance(3.f);
+        EXPECT_EQ(h.get<engine::AudioSource>("cuentaAtras5Seg")->playCount(), sonido);
+    }
+}
+
+// The clock steps after the frame's routines: a transition that ends in a routine lets the
+// clock run in that frame, and a routine's hit on the frame the clock ends the play counts.
+TEST_F(FlujoJuego, ElRelojPasaTrasLasRutinasDelFotograma) {
+    Veterano("JuegoPrueba");
+    ASSERT_TRUE(h.load("JuegoPrueba"));
     EmpezarJuego(h);
-    auto& c = C();
-    c.time = 5.1f;
-    h.advance(0.2f);
-    EXPECT_TRUE(c.cuentaAtras5SegActiva);
-    h.store().setInt("SonidoActivado", 1);
-    h.advance(1.f);
-    EXPECT_EQ(h.get<engine::AudioSource>("cuentaAtras5Seg")->playCount(), 0);
+    auto& j = *Controlador<JuegoPrueba>(h);
+    j.EmpezarTransicion();
+    j.StartRoutine(j.AcabarTransicionAlSiguienteFotograma());
+    const float t = j.time;
+    h.frames(1, 0.1f);
+    EXPECT_TRUE(j.jugando);
+    EXPECT_FLOAT_EQ(j.time, t - 0.1f);
+
+    j.time = 0.04f;
+    j.StartRoutine(j.AcertarAlSiguienteFotograma());
+    h.frames(1);
+    ASSERT_TRUE(j.acabado);
+    EXPECT_EQ(j.puntuacionInt, 100);
+    EXPECT_EQ(h.store().getInt("JuegoPruebaRecordRelax", 0), 100);
 }
 
 TEST_F(FlujoJuego, PausaSostieneElRelojPeroNoLosEfectos) {

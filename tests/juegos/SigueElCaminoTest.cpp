@@ -273,7 +273,8 @@ TEST_F(SigueElCaminoTest, PausaEnMitadDelVuelo) {
     EXPECT_EQ(juego->puntuacionInt, 0);
     EXPECT_EQ(juego->numeroClics, 0);
     EXPECT_NEAR(HastaFinDelVuelo(), 7.0f - 2.5f, 0.15f);
-    EXPECT_EQ(juego->time, 25.f);
+    // Held through the pause and the flight; it steps on the frame the flight ends.
+    EXPECT_FLOAT_EQ(juego->time, 25.f - 1.f / 60.f);
     ASSERT_TRUE(Tocar(Parada(0)));
     EXPECT_EQ(juego->numeroClics, 1);
 }
