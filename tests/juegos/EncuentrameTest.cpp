@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -203,6 +204,39 @@ TEST_F(EncuentrameJuego, ToquesIgnoradosAntesDeJugarEnPausaYEnCartaVacia) {
     e.ObjetoClicado(*carta);  // now empty
     EXPECT_EQ(e.puntuacionInt, puntos);
     EXPECT_EQ(carta->get<engine::Image>()->color.a, 0.f);
+}
+
+// A card still red from a miss that is then hit and emptied stays invisible when its red
+// fades.
+TEST_F(EncuentrameJuego, CartaVaciadaDuranteSuRojoSigueInvisible) {
+    auto& e = Empezar(1, 1);
+    engine::Node* otra = nullptr;
+    for (engine::Node* c : Cartas(e))
+        if (c != CartaCentral(e)) otra = c;
+    ASSERT_TRUE(Tocar(*otra));
+    ASSERT_EQ(otra->get<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
+    e.objetoElegido = std::stoi(Objeto(*otra).spriteName());  // its picture became the central
+    ASSERT_TRUE(Tocar(*otra));
+    h.advance(0.3f);
+    ASSERT_TRUE(Objeto(*otra).sprite.empty());
+    h.advance(0.3f);  // the red fade of the miss
+    EXPECT_EQ(otra->get<engine::Image>()->color, (engine::Color{1, 1, 1, 0}));
+    EXPECT_EQ(Objeto(*otra).color, (engine::Color{1, 1, 1, 0}));
+}
+
+// Each picture is turned by a whole number of degrees from 0 to 360, both included.
+TEST_F(EncuentrameJuego, GiroEnteroDe0a360Incluidos) {
+    auto& e = Empezar(1, 8);
+    std::set<float> giros;
+    for (int tablero = 0; tablero < 60; ++tablero) {
+        e.RellenarPanelGrandeDeNuevo(48);
+        h.frames(1);
+        for (engine::Node* carta : Cartas(e)) giros.insert(carta->child(0)->rect().rotation);
+    }
+    for (float giro : giros) EXPECT_EQ(giro, std::floor(giro));
+    EXPECT_EQ(*giros.begin(), 0.f);
+    EXPECT_EQ(*giros.rbegin(), 360.f);
+    EXPECT_EQ(giros.size(), 361u);
 }
 
 // A player who reads the central picture and taps its card, for whole plays.
