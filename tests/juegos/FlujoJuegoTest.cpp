@@ -326,6 +326,11 @@ TEST_F(FlujoJuego, SalidasSegunElEntrenamiento) {
         h.frames(1);
         EXPECT_EQ(h.sceneName(), c.dosVias);
         ASSERT_TRUE(h.load("Encuentrame"));
+        ASSERT_TRUE(h.press("botonComoJugar"));
+        ASSERT_TRUE(h.tap("botonSalirComoJugar"));  // Salir
+        h.frames(1);
+        EXPECT_EQ(h.sceneName(), c.dosVias);
+        ASSERT_TRUE(h.load("Encuentrame"));
         EmpezarJuego(h);
         AcabarPorReloj();
         ASSERT_TRUE(h.press("botonContinuarFinal"));
