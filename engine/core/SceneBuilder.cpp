@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <set>
@@ -319,7 +320,7 @@ private:
     void image(const json& j, Node& n, const std::string& where) {
         unknownKeys(j,
                     {"sprite", "color", "raycast", "fill", "fillMethod", "fillOrigin",
-                     "preserveAspect", "plain"},
+                     "preserveAspect", "plain", "slice"},
                     where + " image", problems_);
         auto& img = n.add<Image>();
         img.sprite = j.value("sprite", std::string());
@@ -334,6 +335,24 @@ private:
                             {"horizontal", FillMethod::Horizontal},
                             {"vertical", FillMethod::Vertical}},
                            img.fillMethod, where + " image");
+        if (j.contains("slice")) img.slice = slice(j["slice"], where + " image");
+    }
+
+    // One border for all four sides, or [left, right, top, bottom]; none negative.
+    Slice slice(const json& v, const std::string& where) {
+        Slice s;
+        if (v.is_number() && v.get<float>() >= 0.f) {
+            float b = v.get<float>();
+            return {b, b, b, b};
+        }
+        if (v.is_array() && v.size() == 4 &&
+            std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
+            s = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+            if (s.left >= 0.f && s.right >= 0.f && s.top >= 0.f && s.bottom >= 0.f) return s;
+        }
+        problem(where +
+                ": \"slice\" must be a border or [left, right, top, bottom], none negative");
+        return {};
     }
 
     void text(const json& j, Node& n, const std::string& where) {

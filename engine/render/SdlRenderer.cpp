@@ -170,6 +170,13 @@ void SdlRenderer::drawImage(Node& node, const Press& press) {
         q.texture = white_.get();
     } else {
         Vec2 s = axisScales(q.transform) * (press.scale * unitToPixel_);
+        if (image->slice.any() && !image->preserveAspect) {
+            Vec2 natural = sprites_->svgSize(image->sprite);
+            if (natural.x > 0.f && natural.y > 0.f) {
+                drawSliced(*image, q, natural, s, press);
+                return;
+            }
+        }
         auto sprite = sprites_->get(image->sprite, static_cast<int>(std::ceil(size.x * s.x)),
                                     static_cast<int>(std::ceil(size.y * s.y)));
         if (!sprite.texture) return;
@@ -208,6 +215,92 @@ void SdlRenderer::drawImage(Node& node, const Press& press) {
         }
     }
     drawQuad(q, press);
+}
+
+namespace {
+
+// The part of a rect the fill keeps.
+Rect filledPart(const Image& image, Rect r) {
+    float fill = image.fillAmount();
+    if (image.fillMethod == FillMethod::None || fill >= 1.f) return r;
+    if (image.fillMethod == FillMethod::Horizontal) {
+        float cut = r.w * (1.f - fill);
+        if (image.fillOrigin == 1) r.x += cut;
+        r.w -= cut;
+    } else {
+        float cut = r.h * (1.f - fill);
+        if (image.fillOrigin == 1) r.y += cut;
+        r.h -= cut;
+    }
+    return r;
+}
+
+}  // namespace
+
+void SdlRenderer::drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixelScale,
+                             const Press& press) {
+    const Slice& b = image.slice;
+    const Rect whole = q.local;
+    // Borders wider than the rect shrink, all together, so the corners keep their shape.
+    float shrink = 1.f;
+    if (b.left + b.right > whole.w) shrink = whole.w / (b.left + b.right);
+    if (b.top + b.bottom > whole.h) shrink = std::min(shrink, whole.h / (b.top + b.bottom));
+    if (shrink <= 0.f) return;
+    // The picture drawn at its natural size, so its corners are the border's size on screen.
+    auto sprite =
+        sprites_->get(image.sprite, static_cast<int>(std::ceil(natural.x * shrink * pixelScale.x)),
+                      static_cast<int>(std::ceil(natural.y * shrink * pixelScale.y)));
+    if (!sprite.texture) return;
+    int texW = 1, texH = 1;
+    SDL_QueryTexture(sprite.texture, nullptr, nullptr, &texW, &texH);
+    q.texture = sprite.texture;
+    q.fullSource = false;
+    Rect clip = filledPart(image, whole);
+    if (clip.w <= 0.f || clip.h <= 0.f) return;
+    // Columns and rows: drawn edges in local units (x right, y up), source edges in texture
+    // pixels (x right, y down: row 0 is the top border).
+    auto limit = [](float a, float c, float total) {
+        return a + c > total ? std::pair{a * total / (a + c), c * total / (a + c)}
+                             : std::pair{a, c};
+    };
+    auto [l, r] = limit(b.left, b.right, natural.x);
+    auto [t, bt] = limit(b.top, b.bottom, natural.y);
+    const float dx[4] = {whole.x, whole.x + l * shrink, whole.x + whole.w - r * shrink,
+                         whole.x + whole.w};
+    const float dy[4] = {whole.y + whole.h, whole.y + whole.h - t * shrink, whole.y + bt * shrink,
+                         whole.y};
+    float sx[4] = {0.f, l / natural.x * texW, texW - r / natural.x * texW,
+                   static_cast<float>(texW)};
+    float sy[4] = {0.f, t / natural.y * texH, texH - bt / natural.y * texH,
+                   static_cast<float>(texH)};
+    // Whole source pixels; borders meeting in the middle leave the edges and centre one
+    // source pixel to stretch.
+    for (float* e : {sx, sy}) {
+        e[1] = std::round(e[1]);
+        e[2] = std::round(e[2]);
+        if (e[2] <= e[1]) {
+            e[1] = std::max(0.f, std::floor((e[1] + e[2]) * 0.5f));
+            e[2] = std::min(e[3], e[1] + 1.f);
+        }
+    }
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            float x0 = std::max(dx[col], clip.x), x1 = std::min(dx[col + 1], clip.x + clip.w);
+            float top = std::min(dy[row], clip.y + clip.h), bottom = std::max(dy[row + 1], clip.y);
+            if (x1 <= x0 || top <= bottom) continue;
+            // The clipped part of the piece, mapped back onto its source pixels.
+            float u = (sx[col + 1] - sx[col]) / (dx[col + 1] - dx[col]);
+            float v = (sy[row + 1] - sy[row]) / (dy[row] - dy[row + 1]);
+            int u0 = static_cast<int>(std::floor(sx[col] + (x0 - dx[col]) * u + 1e-3f));
+            int u1 = static_cast<int>(std::ceil(sx[col] + (x1 - dx[col]) * u - 1e-3f));
+            int v0 = static_cast<int>(std::floor(sy[row] + (dy[row] - top) * v + 1e-3f));
+            int v1 = static_cast<int>(std::ceil(sy[row] + (dy[row] - bottom) * v - 1e-3f));
+            u1 = std::max(u1, u0 + 1);
+            v1 = std::max(v1, v0 + 1);
+            q.src = {u0, v0, u1 - u0, v1 - v0};
+            q.local = {x0, bottom, x1 - x0, top - bottom};
+            drawQuad(q, press);
+        }
 }
 
 void SdlRenderer::drawText(Node& node, const Press& press) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Log;
+class Image;
 class Node;
 
 struct RendererOptions {
@@ -64,6 +65,9 @@ private:
     void drawNode(Node& node, Press press);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
+    // A nine-sliced SVG sprite over q.local; natural: the SVG's size, pixelScale: pixels per
+    // local unit on each axis.
+    void drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixelScale, const Press& press);
     void drawQuad(const Quad& quad, const Press& press);
 
     Log& log_;

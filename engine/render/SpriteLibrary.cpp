@@ -42,11 +42,12 @@ const SpriteLibrary::Source& SpriteLibrary::source(const std::string& path) {
     Source src;
     std::string base = assetsDir_ + "/" + path;
     if (auto e = emoji_.emojiFor(path)) {
-        src = {Source::Picture, *e};
+        src = {Source::Picture, *e, {}};
     } else if (std::filesystem::is_regular_file(base + ".svg")) {
-        src = {Source::Svg, readFile(base + ".svg")};
+        src = {Source::Svg, readFile(base + ".svg"), {}};
+        if (auto sized = sizeSvg(src.data, 1, 1)) src.svgSize = {sized->viewW, sized->viewH};
     } else if (std::filesystem::is_regular_file(base + ".png")) {
-        src = {Source::Png, base + ".png"};
+        src = {Source::Png, base + ".png", {}};
     } else {
         log_.once(LogLevel::Warning, "sprite:" + path, "missing sprite " + path);
     }
@@ -99,6 +100,10 @@ SpriteLibrary::Sprite SpriteLibrary::get(const std::string& path, int pixelW, in
     if (src.kind == Source::Svg) key += "@" + std::to_string(w) + "x" + std::to_string(h);
     Entry& e = cache_.get(key, [&] { return makeEntry(path, src, w, h); });
     return {e.texture.get(), e.aspect, e.picture};
+}
+
+Vec2 SpriteLibrary::svgSize(const std::string& path) {
+    return source(path).svgSize;
 }
 
 void SpriteLibrary::endFrame() {

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Math.hpp"
 #include "engine/render/EmojiTable.hpp"
 #include "engine/render/FrameCache.hpp"
 #include "engine/render/SdlPtr.hpp"
@@ -26,6 +27,8 @@ public:
 
     // A missing or unreadable sprite gives a null texture and is logged once.
     Sprite get(const std::string& path, int pixelW, int pixelH);
+    // An SVG sprite's viewBox size; (0, 0) for other sprites and missing ones.
+    Vec2 svgSize(const std::string& path);
     // Called once a frame: forgets textures unused for many frames.
     void endFrame();
 
@@ -40,6 +43,7 @@ private:
     struct Source {
         enum Kind { Missing, Svg, Png, Picture } kind = Missing;
         std::string data;  // SVG text, PNG path or emoji
+        Vec2 svgSize;      // viewBox size of an SVG
     };
     const Source& source(const std::string& path);
     Entry makeEntry(const std::string& path, const Source& src, int w, int h);

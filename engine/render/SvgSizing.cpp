@@ -52,7 +52,7 @@ std::optional<SizedSvg> sizeSvg(const std::string& svg, int w, int h) {
         tag = withoutAttribute(tag, name);
     tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
            "\" preserveAspectRatio=\"none\"";
-    return SizedSvg{svg.substr(0, open) + tag + svg.substr(tagEnd), vw / vh};
+    return SizedSvg{svg.substr(0, open) + tag + svg.substr(tagEnd), vw / vh, vw, vh};
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Scene files: loading, includes, field binding, deferred loads, what lives on, the check.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -38,7 +40,7 @@ public:
 };
 
 const char* kPanels = R"({"nodes": [
-  {"name": "panel", "stretch": true, "image": {"color": "#FF8A3D80"},
+  {"name": "panel", "stretch": true, "image": {"color": "#FF8A3D80", "slice": [10, 20, 30, 0]},
    "children": [
      {"name": "titulo", "text": {"text": "base", "color": [0.2, 0.2, 0.2, 1]}},
      {"name": "botonJugar", "size": [200, 120], "image": {}, "button": {"action": "Jugar"}}
@@ -84,6 +86,8 @@ TEST_F(SceneTest, LoadBuildsTreeIncludesAndBindsFields) {
     EXPECT_NE(h->node("panel/extra"), nullptr);
     auto* img = h->get<engine::Image>("panel");
     EXPECT_EQ(img->color.to8(), (engine::Color8{255, 138, 61, 128}));
+    EXPECT_EQ((std::array{img->slice.left, img->slice.right, img->slice.top, img->slice.bottom}),
+              (std::array{10.f, 20.f, 30.f, 0.f}));
     EXPECT_NEAR(h->node("panel")->worldRect().w, 1080, 1e-3);
     EXPECT_EQ(app().sceneName(), "Menu");
 }
@@ -236,6 +240,8 @@ TEST_F(SceneTest, MalformedFilesGiveClearErrorsNeverACrash) {
         R"({"nodes": [{"name": "a", "children": {"b": 1}}]})",
         R"({"nodes": [{"name": "a", "pos": "left", "size": [1], "rotation": "x"}]})",
         R"({"nodes": [{"name": "a", "image": {"color": "#12"}, "text": {"size": "big"}}]})",
+        R"({"nodes": [{"name": "a", "image": {"slice": [1, 2]}}]})",
+        R"({"nodes": [{"name": "a", "image": {"slice": -3}}]})",
         R"({"nodes": [{"name": "a", "behaviours": {"class": "Probe"}}]})",
         R"({"nodes": [{"name": "a", "behaviours": [{"class": 3}]}]})",
         R"({"controller": "Menu", "fields": "panel", "nodes": []})",

@@ -139,3 +139,56 @@ TEST_F(MediaFixture, EveryPictureOfTheTableIsDrawn) {
         EXPECT_GT(painted, 20) << "picture " << name << " " << emoji;
     }
 }
+
+TEST_F(MediaFixture, SlicedSpriteKeepsRoundCornersOnWideAndTallRects) {
+    // A white square with fully round corners (radius 50 of 100), nine-sliced at 50, drawn
+    // blue on an 800 x 200 and a 200 x 800 rect, each centred at (540, 960).
+    struct Shape {
+        const char* what;
+        float w, h;
+    };
+    for (const Shape& shape : {Shape{"wide", 800, 200}, Shape{"tall", 200, 800}}) {
+        auto& n = node("cuadro");
+        n.rect().anchoredPosition = {0, 0};
+        n.rect().sizeDelta = {shape.w, shape.h};
+        auto* image = n.get<engine::Image>();
+        image->sprite = "Imagenes/redondo";
+        image->slice = {50, 50, 50, 50};
+        drawFrame();
+        const float x0 = 540 - shape.w / 2, y0 = 960 - shape.h / 2;
+        const Color8 blue{0, 0, 255, 255};
+        struct Case {
+            const char* what;
+            float dx, dy;
+            Color8 expected;
+        };
+        // Stretched whole, the corner would be an ellipse and (30, 30) in from it outside.
+        const Case cases[] = {
+            {"corner tip, bottom left", 5, 5, kBackground},
+            {"corner tip, top right", shape.w - 5, shape.h - 5, kBackground},
+            {"inside the bottom-left curve", 30, 30, blue},
+            {"inside the top-right curve", shape.w - 30, shape.h - 30, blue},
+            {"centre", shape.w / 2, shape.h / 2, blue},
+        };
+        for (const auto& c : cases) {
+            Color8 got = at(x0 + c.dx, y0 + c.dy);
+            EXPECT_TRUE(near(got, c.expected, 40)) << shape.what << ", " << c.what << ": got "
+                                                   << show(got) << ", want " << show(c.expected);
+        }
+    }
+}
+
+TEST_F(MediaFixture, SlicedSpriteHonoursItsFill) {
+    auto& n = node("cuadro");
+    n.rect().anchoredPosition = {0, 0};
+    n.rect().sizeDelta = {800, 200};
+    auto* image = n.get<engine::Image>();
+    image->sprite = "Imagenes/redondo";
+    image->slice = {50, 50, 50, 50};
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->setFillAmount(0.5f);
+    drawFrame();
+    const Color8 blue{0, 0, 255, 255};
+    EXPECT_TRUE(near(at(340, 960), blue)) << show(at(340, 960));
+    EXPECT_TRUE(near(at(740, 960), kBackground)) << show(at(740, 960));
+}
