@@ -255,6 +255,7 @@ void SdlRenderer::drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixe
     SDL_QueryTexture(sprite.texture, nullptr, nullptr, &texW, &texH);
     q.texture = sprite.texture;
     q.fullSource = false;
+    q.snap = true;
     Rect clip = filledPart(image, whole);
     if (clip.w <= 0.f || clip.h <= 0.f) return;
     // Columns and rows: drawn edges in local units (x right, y up), source edges in texture
@@ -380,6 +381,14 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
     if (x1 - x0 <= 0.f || y1 - y0 <= 0.f) return;
     float k = unitToPixel_;
     SDL_FRect dst{(pivot.x + x0) * k, output_.y - (pivot.y + y1) * k, (x1 - x0) * k, (y1 - y0) * k};
+    if (q.snap && angle == 0.f) {
+        float right = std::round(dst.x + dst.w), bottom = std::round(dst.y + dst.h);
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+        dst.w = right - dst.x;
+        dst.h = bottom - dst.y;
+        if (dst.w <= 0.f || dst.h <= 0.f) return;
+    }
     SDL_FPoint center{pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
     SDL_SetTextureColorMod(q.texture, channel(q.tint.r * press.darken),
                            channel(q.tint.g * press.darken), channel(q.tint.b * press.darken));

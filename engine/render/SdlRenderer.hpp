@@ -60,6 +60,7 @@ private:
         Rect local;        // in the node's own space: origin at its pivot, before any scale
         Affine transform;  // the node's own space -> canvas
         Color tint;
+        bool snap = false;  // unturned: edges on whole pixels, so pieces side by side meet
     };
     void drawScene(App& app);
     void drawNode(Node& node, Press press);
