@@ -53,9 +53,15 @@ Node::Placement Node::placement() const {
                     parentSize.y * (r.anchorMax.y - r.anchorMin.y)};
     Placement out;
     out.size = {span.x + r.sizeDelta.x, span.y + r.sizeDelta.y};
-    const Vec2 pivotPos{
+    Vec2 pivotPos{
         parentOrigin.x + parentSize.x * r.anchorMin.x + span.x * r.pivot.x + r.anchoredPosition.x,
         parentOrigin.y + parentSize.y * r.anchorMin.y + span.y * r.pivot.y + r.anchoredPosition.y};
+    if (r.centerWhenRoom) {
+        const float scaledHeight = out.size.y * r.scale.y;
+        const float centred =
+            parentOrigin.y + parentSize.y * 0.5f + (r.pivot.y - 0.5f) * scaledHeight;
+        pivotPos.y = std::min(pivotPos.y, centred);
+    }
     out.placed = parentWorld * Affine::translate(pivotPos);
     out.world = out.placed * Affine::rotate(r.rotation) * Affine::scale(r.scale);
     return out;

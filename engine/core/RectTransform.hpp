@@ -16,6 +16,10 @@ struct RectTransform {
     Vec2 sizeDelta{100.f, 100.f};  // size when anchors meet; else added to the anchored span
     Vec2 scale{1.f, 1.f};
     float rotation = 0.f;  // degrees, counter-clockwise, about the pivot
+    // Moves the node down to the vertical centre of its parent (by its scaled height) when
+    // that is lower than its own place: top-anchored content centres on tall parents and
+    // stays where it is on short ones.
+    bool centerWhenRoom = false;
 };
 
 }  // namespace engine

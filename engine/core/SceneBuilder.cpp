@@ -116,11 +116,11 @@ public:
                 problem("node under \"" + parentPath + "\": \"name\" must be a text");
         }
         const std::string where = "node \"" + parentPath + name + "\"";
-        unknownKeys(j,
-                    {"name", "active", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale",
-                     "rotation", "stretch", "image", "text", "button", "layout", "animator",
-                     "audio", "behaviours", "fields", "children"},
-                    where, problems_);
+        unknownKeys(
+            j, {"name",   "active",   "anchorMin", "anchorMax",      "pivot",  "pos",     "size",
+                "scale",  "rotation", "stretch",   "centerWhenRoom", "image",  "text",    "button",
+                "layout", "animator", "audio",     "behaviours",     "fields", "children"},
+            where, problems_);
         Node& n = parent.createChild(name);
         try {
             rect(j, n.rect(), where);
@@ -315,6 +315,7 @@ private:
         if (j.contains("size")) r.sizeDelta = vec2(j["size"], where, "size");
         if (j.contains("scale")) r.scale = vec2(j["scale"], where, "scale");
         if (j.contains("rotation")) r.rotation = j["rotation"].get<float>();
+        if (j.contains("centerWhenRoom")) r.centerWhenRoom = j["centerWhenRoom"].get<bool>();
     }
 
     void image(const json& j, Node& n, const std::string& where) {

@@ -129,3 +129,31 @@ TEST_F(NodeTest, MovingUnderAnotherParentKeepsTheTreeSound) {
     b.setParent(nullptr);
     EXPECT_EQ(b.parent(), &app().scene()->canvas());
 }
+
+TEST_F(NodeTest, CenterWhenRoomCentresTallParentsAndKeepsPlaceOnShortOnes) {
+    // Top-anchored block 30 below the top of a parent of the given height; pivot at its top.
+    struct Case {
+        float parentHeight, blockScale, expectedTop;
+    };
+    const Case cases[] = {
+        {2000, 1.f, 1000 + 500},   // room: centred
+        {2000, 0.5f, 1000 + 250},  // the scaled height is centred
+        {1000, 1.f, 1000 - 30},    // taller than the parent: keeps its place
+        {1040, 1.f, 1040 - 30},    // centring would lift it above its place
+    };
+    for (const Case& c : cases) {
+        root->rect().sizeDelta = {1080, c.parentHeight};
+        root->rect().anchoredPosition = {0, 0};
+        root->rect().pivot = {0.5f, 0};
+        root->rect().anchorMin = root->rect().anchorMax = {0.5f, 0};
+        Node& block = root->createChild("block");
+        block.rect().anchorMin = block.rect().anchorMax = block.rect().pivot = {0.5f, 1};
+        block.rect().anchoredPosition = {0, -30};
+        block.rect().sizeDelta = {1000, 1000};
+        block.rect().scale = {c.blockScale, c.blockScale};
+        block.rect().centerWhenRoom = true;
+        EXPECT_NEAR(block.worldPosition().y, c.expectedTop, 1e-3) << c.parentHeight;
+        block.rect().centerWhenRoom = false;
+        EXPECT_NEAR(block.worldPosition().y, c.parentHeight - 30, 1e-3) << c.parentHeight;
+    }
+}
