@@ -1,23 +1,50 @@
 #include "engine/render/SvgSizing.hpp"
 
 #include <cstdlib>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace engine {
 
 namespace {
 
-// Value of attribute `name` in a start tag, or "".
-std::string attribute(const std::string& tag, const std::string& name) {
-    std::regex re("\\s" + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-    std::smatch m;
-    if (!std::regex_search(tag, m, re)) return {};
-    return m[2].matched ? m[2].str() : m[3].str();
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::string withoutAttribute(const std::string& tag, const std::string& name) {
-    return std::regex_replace(tag, std::regex("\\s" + name + "\\s*=\\s*(\"[^\"]*\"|'[^']*')"), "");
+// Where attribute `name` of a start tag stands: [begin, end) spans the leading white space to
+// the closing quote, [valueBegin, valueEnd) its value.
+struct AttributeSpan {
+    std::size_t begin, end, valueBegin, valueEnd;
+};
+
+std::optional<AttributeSpan> findAttribute(const std::string& tag, const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !isSpace(tag[at - 1])) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && isSpace(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && isSpace(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const std::size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string::npos) return std::nullopt;
+        std::size_t begin = at - 1;
+        while (begin > 0 && isSpace(tag[begin - 1])) --begin;
+        return AttributeSpan{begin, close + 1, i + 1, close};
+    }
+    return std::nullopt;
+}
+
+// Value of attribute `name` in a start tag, or "".
+std::string attribute(const std::string& tag, const std::string& name) {
+    auto span = findAttribute(tag, name);
+    return span ? tag.substr(span->valueBegin, span->valueEnd - span->valueBegin) : std::string();
+}
+
+std::string withoutAttribute(std::string tag, const std::string& name) {
+    while (auto span = findAttribute(tag, name)) tag.erase(span->begin, span->end - span->begin);
+    return tag;
 }
 
 }  // namespace
