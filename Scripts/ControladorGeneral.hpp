@@ -8,7 +8,7 @@ namespace quivela {
 // Holder of the level-threshold table of a game scene. Becomes the shared instance when none
 // is live; goes with its scene.
 class ControladorGeneral : public engine::Behaviour {
-  public:
+public:
     ControladorGeneral();
 
     void Awake() override;

@@ -5,7 +5,7 @@ namespace quivela {
 
 // One catalogue entry: a game with its three categories (primary first).
 class Juegos {
-  public:
+public:
     Juegos(int numeroJuego, std::string nombreJuego, std::string tipoJuego, std::string tipoJuego2,
            std::string tipoJuego3)
         : numeroJuego(numeroJuego),

@@ -11,7 +11,7 @@ namespace quivela {
 // ListaJuegos>()) and lives on across scene loads; a later one builds its lists but is never
 // read and goes with its scene.
 class ListaJuegos : public engine::Behaviour {
-  public:
+public:
     ListaJuegos() = default;
 
     void Awake() override;
@@ -33,7 +33,7 @@ class ListaJuegos : public engine::Behaviour {
     std::vector<Juegos> juegosLogicaList;
     std::vector<Juegos> ListaTotal;
 
-  private:
+private:
     std::vector<Juegos>* ListaDeCategoriaMutable(std::string_view categoria);
 };
 

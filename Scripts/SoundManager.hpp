@@ -10,7 +10,7 @@ namespace quivela {
 // The audio sources of a game scene: ten shared effects and one song per game. Becomes the
 // shared instance when none is live; goes with its scene. It never stops a source itself.
 class SoundManager : public engine::Behaviour {
-  public:
+public:
     using Fuente = engine::Handle<engine::AudioSource>;
 
     SoundManager();

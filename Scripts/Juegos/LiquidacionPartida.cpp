@@ -21,7 +21,7 @@ int SumaSegura(int a, int b) {
 
 // The store as the settlement sees it: what was read, overlaid with what it wrote.
 class Almacen {
-  public:
+public:
     Almacen(const LectorAlmacen& leer, std::vector<CambioAlmacen>& cambios)
         : leer_(leer), cambios_(cambios) {}
 
@@ -37,7 +37,7 @@ class Almacen {
         Escribir(clave, SumaSegura(Leer(clave, 0), cambio));
     }
 
-  private:
+private:
     const LectorAlmacen& leer_;
     std::vector<CambioAlmacen>& cambios_;
     std::map<std::string, int> escritos_;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "tests/testkit/Harness.hpp"
 
