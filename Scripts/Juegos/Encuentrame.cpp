@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Juegos/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/NivelesEncuentrame.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
@@ -17,16 +18,13 @@ constexpr int kMaximoCartas = 48;
 constexpr float kEsperaAcierto = 0.25f;
 constexpr float kEsperaFallo = 0.5f;
 constexpr float kLadoObjeto = 160.f;
-constexpr char kRutaObjetos[] = "Imagenes/Juegos/COMUN/";
 constexpr char kCartaVacia[] = "Imagenes/ccartavacia";
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
-constexpr engine::Color kVerde{0, 0.5019608f, 0.2156863f, 1};
-constexpr engine::Color kRojo{1, 0, 0, 1};
 constexpr engine::Color kTransparente{1, 1, 1, 0};
 
 std::string RutaObjeto(int id) {
-    return kRutaObjetos + std::to_string(id);
+    return kRutaImagenesComunes + std::to_string(id);
 }
 
 // The id a picture shows (its sprite's name), or 0 when it shows none.
@@ -210,7 +208,7 @@ void Encuentrame::ObjetoClicado(engine::Node& carta) {
 
 void Encuentrame::Acierto(engine::Node& carta) {
     Sonar("respuestaCorrecta");
-    if (auto* fondo = ImagenDeCarta(carta)) fondo->color = kVerde;
+    if (auto* fondo = ImagenDeCarta(carta)) fondo->color = kVerdeAcierto;
     cartasConAciertoPendiente_.push_back(carta.handle());
     if (cambiarObjetoTrasClic)
         StartRoutine(CambiarObjetoEnGrande(carta.handle(), kEsperaAcierto));
@@ -223,7 +221,7 @@ void Encuentrame::Acierto(engine::Node& carta) {
 
 void Encuentrame::Fallo(engine::Node& carta) {
     Sonar("respuestaIncorrecta");
-    if (auto* fondo = ImagenDeCarta(carta)) fondo->color = kRojo;
+    if (auto* fondo = ImagenDeCarta(carta)) fondo->color = kRojoFallo;
     StartRoutine(QuitarRojoTrasFallo(carta.handle(), kEsperaFallo));
     RestarPuntosFallo();
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "Scripts/Juegos/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
 #include "Scripts/Juegos/SorteosSigueElCamino.hpp"
 #include "engine/core/App.hpp"
@@ -23,9 +24,6 @@ constexpr float kEsperaAntesDeRuta = 1.f;
 constexpr float kEsperaEnParada = 0.2f;
 constexpr float kDuracionFundido = 0.25f;
 constexpr engine::Vec2 kSalidaMosca{0.f, 1000.f};
-constexpr engine::Color kVerdeAcierto{0.f, 0.5019608f, 0.2156863f, 1.f};
-constexpr engine::Color kRojoFallo{1.f, 0.f, 0.f, 1.f};
-constexpr char kRutaImagenes[] = "Imagenes/Juegos/COMUN/cam";
 
 std::vector<int> Del1Al(int n) {
     std::vector<int> v(static_cast<std::size_t>(std::max(n, 0)));
@@ -127,7 +125,8 @@ void SigueElCamino::PonerFigurasIniciales() {
         if (n >= listaHuecosTotalesObj.size() || !listaHuecosTotalesObj[n]) continue;
         engine::Node& hueco = *listaHuecosTotalesObj[n];
         if (engine::Image* imagen = ImagenDeHueco(hueco)) {
-            imagen->sprite = kRutaImagenes + std::to_string(listaObjetosElegidos[i]);
+            imagen->sprite =
+                std::string(kRutaImagenesComunes) + "cam" + std::to_string(listaObjetosElegidos[i]);
             imagen->node().setActive(true);
         }
         listaHuecosUsadosObj.push_back(listaHuecosTotalesObj[n]);
