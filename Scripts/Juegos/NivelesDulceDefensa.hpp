@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+
+namespace quivela {
+
+// Set-up of one DulceDefensa level.
+struct NivelDulceDefensa {
+    int divisor = 0;               // points divisor
+    int dificultadOperacion = 0;   // 1 add; 2 add or subtract; 3 add, subtract or multiply
+    int rangoNumeros = 0;          // 1 to 4: ranges of the first term and of the step
+    int numeroHuecosSolucion = 0;  // hidden terms, 2 to 4
+};
+
+// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
+// "other" row (Relax 4 / 3 / 4 / 3, Desafio 7 / 3 / 4 / 4). Any other mode sets nothing.
+std::optional<NivelDulceDefensa> NivelDeDulceDefensa(int modo, int nivel);
+
+}  // namespace quivela
