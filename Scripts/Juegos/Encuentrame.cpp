@@ -5,9 +5,9 @@
 
 #include "Scripts/Juegos/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/NivelesEncuentrame.hpp"
+#include "Scripts/Juegos/Sorteos.hpp"
+#include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/App.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/LayoutGroup.hpp"
 
 namespace quivela {
 
@@ -22,20 +22,6 @@ constexpr char kCartaVacia[] = "Imagenes/ccartavacia";
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
 constexpr engine::Color kTransparente{1, 1, 1, 0};
-
-std::string RutaObjeto(int id) {
-    return kRutaImagenesComunes + std::to_string(id);
-}
-
-// The id a picture shows (its sprite's name), or 0 when it shows none.
-int IdDeSprite(const engine::Image& imagen) {
-    if (imagen.sprite.empty()) return 0;
-    try {
-        return std::stoi(imagen.spriteName());
-    } catch (...) {
-        return 0;
-    }
-}
 
 }  // namespace
 
@@ -64,14 +50,8 @@ void Encuentrame::RellenarListasIntsObjetos(int numeroObjetosACrear) {
 }
 
 void Encuentrame::RellenarListaObjetosElegidos(int numeroObjetosElegidos) {
-    listaObjetosElegidos.clear();
-    copiaListaObjetosTotalesInt = listaObjetosTotalesInt;
-    auto& random = app().random();
-    for (int k = 0; k < numeroObjetosElegidos && !copiaListaObjetosTotalesInt.empty(); ++k) {
-        const int i = random.range(0, static_cast<int>(copiaListaObjetosTotalesInt.size()));
-        listaObjetosElegidos.push_back(copiaListaObjetosTotalesInt[i]);
-        copiaListaObjetosTotalesInt.erase(copiaListaObjetosTotalesInt.begin() + i);
-    }
+    SorteoDistinto(app().random(), listaObjetosTotalesInt, copiaListaObjetosTotalesInt,
+                   listaObjetosElegidos, numeroObjetosElegidos);
 }
 
 // One random id out of the pool. An emptied pool is refilled first with the pictures that are
@@ -84,25 +64,18 @@ int Encuentrame::SacarUnNumeroMasDeListaCopia() {
                 copiaListaObjetosTotalesInt.push_back(id);
         if (copiaListaObjetosTotalesInt.empty()) return 0;
     }
-    const int i = app().random().range(0, static_cast<int>(copiaListaObjetosTotalesInt.size()));
-    const int id = copiaListaObjetosTotalesInt[i];
-    copiaListaObjetosTotalesInt.erase(copiaListaObjetosTotalesInt.begin() + i);
-    return id;
+    return TomarAlAzar(app().random(), copiaListaObjetosTotalesInt);
 }
 
 int Encuentrame::SorteoObjetoCentral() {
     if (listaObjetosElegidos.empty()) return objetoCentralOld;
-    auto& random = app().random();
-    const int cuenta = static_cast<int>(listaObjetosElegidos.size());
-    int c = listaObjetosElegidos[random.range(0, cuenta)];
-    while (c == objetoCentralOld && cuenta > 1) c = listaObjetosElegidos[random.range(0, cuenta)];
-    objetoCentralOld = c;
-    return c;
+    objetoCentralOld = ElementoSinRepetir(app().random(), listaObjetosElegidos, objetoCentralOld);
+    return objetoCentralOld;
 }
 
 void Encuentrame::MostrarObjetoCentral() {
     objetoElegido = SorteoObjetoCentral();
-    if (contenedorObjetoCentral) contenedorObjetoCentral->sprite = RutaObjeto(objetoElegido);
+    if (contenedorObjetoCentral) contenedorObjetoCentral->sprite = RutaImagenComun(objetoElegido);
 }
 
 // ---- Board ----
@@ -125,61 +98,27 @@ void Encuentrame::ConstruirCartas() {
     auto& random = app().random();
     for (int i = 0; i < numeroObjetosPanel && i < static_cast<int>(listaObjetosElegidos.size());
          ++i) {
-        engine::Node& carta = contenedorObjetosJuego->createChild("Carta");
-        auto& fondo = carta.add<engine::Image>();
-        fondo.sprite = kCartaVacia;
-        auto& boton = carta.add<engine::Button>();
-        boton.onClick = [this](engine::Node& pulsada) { ObjetoClicado(pulsada); };
-        carta.rect().scale = {1, 1};
-        engine::Node& objeto = carta.createChild("Objeto");
-        auto& imagen = objeto.add<engine::Image>();
-        imagen.sprite = RutaObjeto(listaObjetosElegidos[i]);
-        imagen.raycastTarget = false;
-        imagen.preserveAspect = true;
-        objeto.rect().sizeDelta = {kLadoObjeto, kLadoObjeto};
-        objeto.rect().scale = {1, 1};
+        DisenoCelda carta;
+        carta.nombre = "Carta";
+        carta.sprite = kCartaVacia;
+        carta.imagen.emplace();
+        carta.imagen->sprite = RutaImagenComun(listaObjetosElegidos[i]);
+        carta.imagen->tamano = {kLadoObjeto, kLadoObjeto};
         if (objetosCambiadosOrientacion)
-            objeto.rect().rotation = static_cast<float>(random.range(0, 361));
+            carta.imagen->giro = static_cast<float>(random.range(0, 361));
+        CrearCelda(*contenedorObjetosJuego, carta,
+                   [this](engine::Node& pulsada) { ObjetoClicado(pulsada); });
     }
-    AjustarTablero();
-}
-
-// Five columns up to 30 cards, six above; the board shrinks to fit its container.
-void Encuentrame::AjustarTablero() {
-    auto* rejilla = contenedorObjetosJuego->get<engine::LayoutGroup>();
-    if (!rejilla) return;
-    const int columnas = numeroObjetosPanel <= 30 ? 5 : 6;
-    const int filas = (numeroObjetosPanel + columnas - 1) / columnas;
-    rejilla->columns = columnas;
-    const float ancho = columnas * rejilla->cellSize.x + (columnas - 1) * rejilla->spacing.x;
-    const float alto = filas * rejilla->cellSize.y + (filas - 1) * rejilla->spacing.y;
-    const engine::Rect area = contenedorObjetosJuego->worldRect();
-    float escala = 1.f;
-    if (ancho > 0 && alto > 0 && area.w > 0 && area.h > 0)
-        escala = std::min({1.f, area.w / ancho, area.h / alto});
-    contenedorObjetosJuego->rect().scale = {escala, escala};
-    rejilla->layout();
+    // Five columns up to 30 cards, six above; the board shrinks to fit its container.
+    AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, numeroObjetosPanel <= 30 ? 5 : 6);
 }
 
 void Encuentrame::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
     numeroObjetosPanel = numeroObjetos;
     RellenarListaObjetosElegidos(numeroObjetos);
-    if (contenedorObjetosJuego)
-        for (const auto& carta : contenedorObjetosJuego->children()) {
-            carta->setActive(false);  // out of the layout until it is gone
-            carta->destroy();
-        }
+    if (contenedorObjetosJuego) VaciarContenedor(*contenedorObjetosJuego);
     cartasConAciertoPendiente_.clear();
     ConstruirCartas();
-}
-
-engine::Image* Encuentrame::ImagenDeCarta(engine::Node& carta) const {
-    return carta.get<engine::Image>();
-}
-
-engine::Image* Encuentrame::ImagenDeObjeto(engine::Node& carta) const {
-    engine::Node* objeto = carta.childCount() > 0 ? carta.child(0) : nullptr;
-    return objeto ? objeto->get<engine::Image>() : nullptr;
 }
 
 bool Encuentrame::AciertoPendiente(const engine::Node& carta) const {
@@ -196,7 +135,7 @@ void Encuentrame::QuitarPendiente(const engine::Node& carta) {
 
 void Encuentrame::ObjetoClicado(engine::Node& carta) {
     if (!jugando || carta.destroyPending()) return;
-    engine::Image* objeto = ImagenDeObjeto(carta);
+    engine::Image* objeto = ImagenHija(carta);
     if (!objeto || objeto->sprite.empty()) return;
     // One hit, one step: a card waiting for its hit step ignores further taps.
     if (AciertoPendiente(carta)) return;
@@ -208,7 +147,7 @@ void Encuentrame::ObjetoClicado(engine::Node& carta) {
 
 void Encuentrame::Acierto(engine::Node& carta) {
     Sonar("respuestaCorrecta");
-    if (auto* fondo = ImagenDeCarta(carta)) fondo->color = kVerdeAcierto;
+    if (auto* fondo = ImagenPropia(carta)) fondo->color = kVerdeAcierto;
     cartasConAciertoPendiente_.push_back(carta.handle());
     if (cambiarObjetoTrasClic)
         StartRoutine(CambiarObjetoEnGrande(carta.handle(), kEsperaAcierto));
@@ -221,7 +160,7 @@ void Encuentrame::Acierto(engine::Node& carta) {
 
 void Encuentrame::Fallo(engine::Node& carta) {
     Sonar("respuestaIncorrecta");
-    if (auto* fondo = ImagenDeCarta(carta)) fondo->color = kRojoFallo;
+    if (auto* fondo = ImagenPropia(carta)) fondo->color = kRojoFallo;
     StartRoutine(QuitarRojoTrasFallo(carta.handle(), kEsperaFallo));
     RestarPuntosFallo();
 }
@@ -233,18 +172,18 @@ engine::Routine Encuentrame::CambiarObjetoEnGrande(engine::Handle<engine::Node> 
     co_await engine::Wait{delayTime};
     if (!carta || carta->destroyPending()) co_return;
     QuitarPendiente(*carta);
-    engine::Image* objeto = ImagenDeObjeto(*carta);
+    engine::Image* objeto = ImagenHija(*carta);
     if (!objeto) co_return;
     auto pos =
-        std::find(listaObjetosElegidos.begin(), listaObjetosElegidos.end(), IdDeSprite(*objeto));
+        std::find(listaObjetosElegidos.begin(), listaObjetosElegidos.end(), IdDeImagen(*objeto));
     if (pos != listaObjetosElegidos.end()) {
         const int nuevo = SacarUnNumeroMasDeListaCopia();
         if (nuevo != 0) {
             *pos = nuevo;
-            objeto->sprite = RutaObjeto(nuevo);
+            objeto->sprite = RutaImagenComun(nuevo);
         }
     }
-    if (auto* fondo = ImagenDeCarta(*carta)) fondo->color = kBlanco;
+    if (auto* fondo = ImagenPropia(*carta)) fondo->color = kBlanco;
     MostrarObjetoCentral();
 }
 
@@ -256,9 +195,9 @@ void Encuentrame::CambiarTodosLosObjetos() {
         for (const auto& carta : contenedorObjetosJuego->children()) {
             if (carta->destroyPending()) continue;
             if (i < listaObjetosElegidos.size())
-                if (auto* objeto = ImagenDeObjeto(*carta))
-                    objeto->sprite = RutaObjeto(listaObjetosElegidos[i]);
-            if (auto* fondo = ImagenDeCarta(*carta)) fondo->color = kBlanco;
+                if (auto* objeto = ImagenHija(*carta))
+                    objeto->sprite = RutaImagenComun(listaObjetosElegidos[i]);
+            if (auto* fondo = ImagenPropia(*carta)) fondo->color = kBlanco;
             ++i;
         }
     }
@@ -269,12 +208,12 @@ engine::Routine Encuentrame::QuitarImagen(engine::Handle<engine::Node> carta, fl
     co_await engine::Wait{delayTime};
     if (!carta || carta->destroyPending()) co_return;
     QuitarPendiente(*carta);
-    engine::Image* objeto = ImagenDeObjeto(*carta);
+    engine::Image* objeto = ImagenHija(*carta);
     if (!objeto) co_return;
-    std::erase(listaObjetosElegidos, IdDeSprite(*objeto));
+    std::erase(listaObjetosElegidos, IdDeImagen(*objeto));
     objeto->sprite.clear();
     objeto->color = kTransparente;
-    if (auto* fondo = ImagenDeCarta(*carta)) fondo->color = kTransparente;
+    if (auto* fondo = ImagenPropia(*carta)) fondo->color = kTransparente;
     if (listaObjetosElegidos.empty())
         RellenarPanelGrandeDeNuevo(CartasTrasVaciar(numeroObjetosPanel));
     MostrarObjetoCentral();
@@ -285,8 +224,8 @@ engine::Routine Encuentrame::QuitarRojoTrasFallo(engine::Handle<engine::Node> ca
     co_await engine::Wait{delayTime};
     if (!carta || carta->destroyPending()) co_return;
     // An emptied card stays invisible.
-    engine::Image* objeto = ImagenDeObjeto(*carta);
-    if (auto* fondo = ImagenDeCarta(*carta); fondo && objeto && !objeto->sprite.empty())
+    engine::Image* objeto = ImagenHija(*carta);
+    if (auto* fondo = ImagenPropia(*carta); fondo && objeto && !objeto->sprite.empty())
         fondo->color = kBlanco;
     if (cambiarObjetoTrasFallo) MostrarObjetoCentral();
 }

@@ -49,10 +49,7 @@ protected:
 
 private:
     void ConstruirCartas();
-    void AjustarTablero();
     void MostrarObjetoCentral();
-    engine::Image* ImagenDeCarta(engine::Node& carta) const;
-    engine::Image* ImagenDeObjeto(engine::Node& carta) const;
     bool AciertoPendiente(const engine::Node& carta) const;
     void QuitarPendiente(const engine::Node& carta);
 

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "Scripts/Juegos/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Fundido.hpp"
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
+#include "Scripts/Juegos/Sorteos.hpp"
 #include "Scripts/Juegos/SorteosSigueElCamino.hpp"
+#include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/ui/Animator.hpp"
@@ -46,13 +49,8 @@ void PonerPosicionMundo(engine::Node& nodo, engine::Vec2 punto) {
     if (escala.y != 0.f) pos.y += (punto.y - actual.y) / escala.y;
 }
 
-// The slot's picture: its only child.
-engine::Image* ImagenDeHueco(const engine::Node& hueco) {
-    return hueco.childCount() > 0 ? hueco.child(0)->get<engine::Image>() : nullptr;
-}
-
 bool ImagenVisible(const engine::Node& hueco) {
-    const engine::Image* imagen = ImagenDeHueco(hueco);
+    const engine::Image* imagen = ImagenHija(hueco);
     return imagen && imagen->node().activeSelf();
 }
 
@@ -85,16 +83,15 @@ void SigueElCamino::RellenarListasHuecosInt1al30() {
 void SigueElCamino::RellenarPanelConHuecosInicialesVacios() {
     if (!contenedorObjetosJuego) return;
     for (int i = 1; i <= kNumeroHuecos; ++i) {
-        engine::Node& hueco = contenedorObjetosJuego->createChild("hueco" + std::to_string(i));
-        auto& fondo = hueco.add<engine::Image>();
-        fondo.color = {1, 1, 1, 0};
-        auto& boton = hueco.add<engine::Button>();
-        boton.onClick = [this](engine::Node& pulsado) { ObjetoClicado(pulsado); };
-
-        engine::Node& imagen = hueco.createChild("imagen");
-        imagen.rect().sizeDelta = {kTamanyoImagen, kTamanyoImagen};
-        imagen.add<engine::Image>().raycastTarget = false;
-        imagen.setActive(false);
+        DisenoCelda diseno;
+        diseno.nombre = "hueco" + std::to_string(i);
+        diseno.color = {1, 1, 1, 0};
+        diseno.imagen.emplace();
+        diseno.imagen->tamano = {kTamanyoImagen, kTamanyoImagen};
+        diseno.imagen->mantenerAspecto = false;
+        diseno.imagen->visible = false;
+        engine::Node& hueco = CrearCelda(*contenedorObjetosJuego, diseno,
+                                         [this](engine::Node& pulsado) { ObjetoClicado(pulsado); });
         listaHuecosTotalesObj.push_back(hueco.handle());
     }
 }
@@ -124,9 +121,8 @@ void SigueElCamino::PonerFigurasIniciales() {
         const auto n = static_cast<std::size_t>(huecos[i] - 1);
         if (n >= listaHuecosTotalesObj.size() || !listaHuecosTotalesObj[n]) continue;
         engine::Node& hueco = *listaHuecosTotalesObj[n];
-        if (engine::Image* imagen = ImagenDeHueco(hueco)) {
-            imagen->sprite =
-                std::string(kRutaImagenesComunes) + "cam" + std::to_string(listaObjetosElegidos[i]);
+        if (engine::Image* imagen = ImagenHija(hueco)) {
+            imagen->sprite = RutaImagenCam(listaObjetosElegidos[i]);
             imagen->node().setActive(true);
         }
         listaHuecosUsadosObj.push_back(listaHuecosTotalesObj[n]);
@@ -185,8 +181,8 @@ void SigueElCamino::ObjetoClicado(engine::Node& hueco) {
     if (!PuedeTocar() || !ImagenVisible(hueco)) return;
     const auto clic = static_cast<std::size_t>(numeroClics);
     if (clic >= listaRecorridoMoscaObj.size() || !listaRecorridoMoscaObj[clic]) return;
-    const engine::Image* esperada = ImagenDeHueco(*listaRecorridoMoscaObj[clic]);
-    if (esperada && ImagenDeHueco(hueco)->spriteName() == esperada->spriteName()) {
+    const engine::Image* esperada = ImagenHija(*listaRecorridoMoscaObj[clic]);
+    if (esperada && ImagenHija(hueco)->spriteName() == esperada->spriteName()) {
         ++numeroClics;
         Acierto(hueco);
         if (numeroClics == numeroParadasMosca) RellenarPanelGrandeDeNuevo(numeroObjetosSecuencia);
@@ -223,16 +219,9 @@ engine::Routine SigueElCamino::QuitarRojoTrasFallo(engine::Handle<engine::Node> 
 
 engine::Routine SigueElCamino::QuitarColor(engine::Handle<engine::Node> hueco,
                                            engine::Color color) {
-    float t = 0.f;
-    while (t < kDuracionFundido) {
-        t += app().time().deltaTime;
-        if (!hueco) co_return;
-        if (auto* fondo = hueco->get<engine::Image>()) {
-            fondo->color = color;
-            fondo->color.a = 1.f - std::min(t / kDuracionFundido, 1.f);
-        }
-        co_await engine::NextFrame{};
-    }
+    engine::Handle<engine::Image> fondo = hueco ? hueco->getHandle<engine::Image>() : nullptr;
+    return Fundir(app().time(),
+                  Fundido(fondo, color, {color.r, color.g, color.b, 0.f}, kDuracionFundido));
 }
 
 void SigueElCamino::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
@@ -242,7 +231,7 @@ void SigueElCamino::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
     RellenarListaObjetosElegidos(numeroObjetosSecuencia);
     for (const engine::Handle<engine::Node>& hueco : listaHuecosUsadosObj)
         if (hueco)
-            if (engine::Image* imagen = ImagenDeHueco(*hueco)) imagen->node().setActive(false);
+            if (engine::Image* imagen = ImagenHija(*hueco)) imagen->node().setActive(false);
     PonerFigurasIniciales();
     StartRoutine(MovimientoMosca());
 }

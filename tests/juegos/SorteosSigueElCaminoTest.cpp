@@ -1,54 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
-#include <set>
-
 #include "Scripts/Juegos/SorteosSigueElCamino.hpp"
 #include "engine/core/Random.hpp"
 
 namespace quivela {
 namespace {
-
-std::vector<int> Del1Al(int n) {
-    std::vector<int> v(static_cast<std::size_t>(n));
-    std::iota(v.begin(), v.end(), 1);
-    return v;
-}
-
-TEST(SorteosSigueElCamino, SorteoDistintoRepartePorLaCopia) {
-    engine::Random random(5);
-    const std::vector<int> totales = Del1Al(17);
-    std::vector<int> copia{99};
-    std::vector<int> elegidos{42};
-    for (int n : {3, 8, 12, 17}) {
-        SorteoDistinto(random, totales, copia, elegidos, n);
-        ASSERT_EQ(elegidos.size(), static_cast<std::size_t>(n));
-        std::set<int> todos(elegidos.begin(), elegidos.end());
-        EXPECT_EQ(todos.size(), elegidos.size()) << "repeated picture";
-        todos.insert(copia.begin(), copia.end());
-        EXPECT_EQ(todos, std::set<int>(totales.begin(), totales.end()));
-        EXPECT_EQ(copia.size() + elegidos.size(), totales.size());
-    }
-    SorteoDistinto(random, totales, copia, elegidos, 20);
-    EXPECT_EQ(elegidos.size(), 17u);
-    EXPECT_TRUE(copia.empty());
-}
-
-TEST(SorteosSigueElCamino, CadaImagenEnSuPropioHueco) {
-    engine::Random random(9);
-    std::vector<int> libres = Del1Al(30);
-    const std::vector<int> huecos = SortearHuecos(random, libres, 12);
-    ASSERT_EQ(huecos.size(), 12u);
-    EXPECT_EQ(std::set<int>(huecos.begin(), huecos.end()).size(), 12u);
-    EXPECT_EQ(libres.size(), 18u);
-    for (int h : huecos) {
-        EXPECT_GE(h, 1);
-        EXPECT_LE(h, 30);
-        EXPECT_EQ(std::count(libres.begin(), libres.end(), h), 0);
-    }
-    EXPECT_EQ(SortearHuecos(random, libres, 40).size(), 18u);
-}
 
 TEST(SorteosSigueElCamino, ElRecorridoNuncaRepiteLaParadaAnterior) {
     engine::Random random(13);

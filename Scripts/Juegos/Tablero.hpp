@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace quivela {
+
+// Board pieces made at run time: a cell is an image with a button that passes the cell to the
+// game, and at most one child, a picture or a label, that lets taps through to the cell.
+
+struct ImagenDeCelda {
+    std::string sprite;
+    engine::Vec2 tamano{160, 160};
+    float giro = 0.f;  // degrees, counter-clockwise
+    bool mantenerAspecto = true;
+    bool visible = true;
+};
+
+struct TextoDeCelda {
+    std::string fuente = "ui";
+    float tamanoMaximo = 100.f;  // auto-size from 10 up to this
+    bool negrita = false;
+    engine::Vec2 tamano{150, 150};
+    float giro = 0.f;
+    engine::Color color{0, 0, 0, 1};
+    float margenes[4] = {0, 0, 0, 0};  // left, right, top, bottom
+};
+
+struct DisenoCelda {
+    std::string nombre = "Celda";
+    std::string sprite;                   // the cell's own image; empty: a plain rect
+    engine::Color color{1, 1, 1, 1};      // its tint (alpha 0: an invisible cell)
+    std::optional<ImagenDeCelda> imagen;  // child 0, a picture
+    std::optional<TextoDeCelda> texto;    // child 0, a label (when there is no picture)
+};
+
+// Appends a cell as the last child of `contenedor`; a press calls `alTocar` with the cell.
+engine::Node& CrearCelda(engine::Node& contenedor, const DisenoCelda& diseno,
+                         std::function<void(engine::Node&)> alTocar);
+
+// The cell's own image, and the picture or label of its child 0 (null when it has none).
+engine::Image* ImagenPropia(engine::Node& celda);
+engine::Image* ImagenHija(const engine::Node& celda);
+engine::Text* TextoHijo(const engine::Node& celda);
+
+// Sets the container's grid to `columnas` columns and scales the container down (never up)
+// so that `piezas` cells fit its rect; then lays the cells out.
+void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas);
+
+// Takes every child out of the layout at once and destroys it at the end of the frame.
+void VaciarContenedor(engine::Node& contenedor);
+
+// Picture paths of the shared picture set: "<folder><id>" and "<folder>cam<id>".
+std::string RutaImagenComun(int id);
+std::string RutaImagenCam(int id);
+
+// The id a picture shows: its sprite's name read as a decimal number ("cam" pictures: the
+// number after "cam"); 0 when it shows none or the name is not a number.
+int IdDeImagen(const engine::Image& imagen);
+
+}  // namespace quivela

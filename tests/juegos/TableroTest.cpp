@@ -1,0 +1,161 @@
+// The board pieces the games share: cells, grid fitting, emptying, picture ids, fades and one
+// live routine per piece.
+#include <gtest/gtest.h>
+
+#include "Scripts/Juegos/Fundido.hpp"
+#include "Scripts/Juegos/RutinaPorPieza.hpp"
+#include "Scripts/Juegos/Tablero.hpp"
+#include "engine/core/App.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/juegos/Entorno.hpp"
+
+namespace quivela::test {
+namespace {
+
+class Tablero : public ::testing::Test {
+protected:
+    Tablero() : h(OpcionesCon(assets_)) {
+        EXPECT_TRUE(h.load("Encuentrame"));
+        contenedor = &h.app().scene()->canvas().createChild("contenedor");
+        contenedor->rect().sizeDelta = {500, 500};
+        auto& rejilla = contenedor->add<engine::LayoutGroup>();
+        rejilla.cellSize = {100, 100};
+        rejilla.spacing = {10, 10};
+    }
+    engine::Behaviour& Dueno() { return *h.app().scene()->controller(); }
+
+    AssetsDePrueba assets_;
+    Harness h;
+    engine::Node* contenedor = nullptr;
+};
+
+TEST_F(Tablero, UnaCeldaConTextoPasaSusToquesALaCelda) {
+    DisenoCelda diseno;
+    diseno.sprite = "Imagenes/ccartavacia";
+    diseno.color = {1, 1, 1, 0};
+    diseno.texto.emplace();
+    diseno.texto->negrita = true;
+    diseno.texto->giro = -30.f;
+    diseno.texto->tamanoMaximo = 90.f;
+    engine::Node* tocada = nullptr;
+    engine::Node& celda = CrearCelda(*contenedor, diseno, [&](engine::Node& n) { tocada = &n; });
+    AjustarRejilla(*contenedor, 1, 1);
+    ASSERT_EQ(celda.childCount(), 1u);
+    engine::Text* texto = TextoHijo(celda);
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->bold);
+    EXPECT_TRUE(texto->autoSize);
+    EXPECT_EQ(texto->maxSize, 90.f);
+    EXPECT_FALSE(texto->raycastTarget);
+    EXPECT_EQ(celda.child(0)->rect().rotation, -30.f);
+    EXPECT_EQ(ImagenHija(celda), nullptr);
+    EXPECT_EQ(ImagenPropia(celda)->color.a, 0.f);
+    // An invisible cell still takes the tap, and the label on top lets it through.
+    const engine::Rect r = celda.worldRect();
+    EXPECT_EQ(h.tapAt({r.x + r.w / 2, r.y + r.h / 2}), &celda);
+    EXPECT_EQ(tocada, &celda);
+}
+
+TEST_F(Tablero, LaRejillaEncogeParaCaberYNuncaCrece) {
+    for (int i = 0; i < 12; ++i) CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
+    AjustarRejilla(*contenedor, 12, 3);  // 320 x 430 in 500 x 500
+    EXPECT_EQ(contenedor->rect().scale.x, 1.f);
+    EXPECT_EQ(contenedor->get<engine::LayoutGroup>()->columns, 3);
+    AjustarRejilla(*contenedor, 12, 6);  // 650 wide
+    EXPECT_NEAR(contenedor->rect().scale.x, 500.f / 650.f, 1e-5f);
+    EXPECT_EQ(contenedor->rect().scale.x, contenedor->rect().scale.y);
+}
+
+TEST_F(Tablero, VaciarQuitaLasCeldasDeLaRejillaAlMomento) {
+    for (int i = 0; i < 3; ++i) CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
+    VaciarContenedor(*contenedor);
+    for (const auto& c : contenedor->children()) {
+        EXPECT_FALSE(c->activeSelf());
+        EXPECT_TRUE(c->destroyPending());
+    }
+    h.frames(1);
+    EXPECT_EQ(contenedor->childCount(), 0u);
+}
+
+TEST_F(Tablero, IdDeUnaImagen) {
+    EXPECT_EQ(RutaImagenComun(17), "Imagenes/Juegos/COMUN/17");
+    EXPECT_EQ(RutaImagenCam(4), "Imagenes/Juegos/COMUN/cam4");
+    const std::pair<const char*, int> casos[] = {
+        {"Imagenes/Juegos/COMUN/17", 17},
+        {"Imagenes/Juegos/COMUN/cam4", 4},
+        {"", 0},
+        {"Imagenes/Juegos/COMUN/Fallo", 0},
+        {"Imagenes/Juegos/COMUN/12a", 0},
+        {"Imagenes/Juegos/COMUN/99999999999", 0},
+    };
+    engine::Image imagen;
+    for (const auto& [sprite, id] : casos) {
+        imagen.sprite = sprite;
+        EXPECT_EQ(IdDeImagen(imagen), id) << sprite;
+    }
+}
+
+TEST_F(Tablero, UnFundidoDaSuPrimerPasoAlMomentoYAcabaEnSuDestino) {
+    engine::Node& celda = CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
+    auto imagen = celda.getHandle<engine::Image>();
+    h.frames(1, 0.05f);  // the frame time the first step adds
+    bool final = false;
+    Dueno().StartRoutine(Fundir(h.app().time(),
+                                Fundido(imagen, {0, 0.5f, 0.2f, 1}, {1, 0, 0, 0}, 0.2f),
+                                [&] { final = true; }));
+    EXPECT_NEAR(imagen->color.a, 0.75f, 1e-5f);
+    EXPECT_NEAR(imagen->color.r, 0.25f, 1e-5f);
+    h.frames(2, 0.05f);
+    EXPECT_NEAR(imagen->color.a, 0.25f, 1e-5f);
+    EXPECT_FALSE(final);
+    h.frames(2, 0.05f);
+    EXPECT_EQ(imagen->color, (engine::Color{1, 0, 0, 0}));
+    EXPECT_TRUE(final);
+
+    // An alpha fade keeps the tint's colour.
+    imagen->color = {0.3f, 0.4f, 0.5f, 1};
+    Dueno().StartRoutine(Fundir(h.app().time(), Fundido::Alfa(imagen, 0, 1, 0.1f)));
+    EXPECT_EQ(imagen->color, (engine::Color{0.3f, 0.4f, 0.5f, 0.5f}));
+
+    // A fade whose piece is destroyed ends without its end step.
+    final = false;
+    Dueno().StartRoutine(
+        Fundir(h.app().time(), Fundido::Alfa(imagen, 1, 0, 1.f), [&] { final = true; }));
+    celda.destroy();
+    h.frames(30, 0.05f);
+    EXPECT_FALSE(final);
+}
+
+engine::Routine Marcar(int& pasos) {
+    for (;;) {
+        ++pasos;
+        co_await engine::NextFrame{};
+    }
+}
+
+TEST_F(Tablero, UnaRutinaNuevaEnUnaPiezaParaLaAnterior) {
+    engine::Node& a = CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
+    engine::Node& b = CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
+    RutinaPorPieza rutinas(Dueno());
+    int primera = 0, segunda = 0, otra = 0;
+    rutinas.Empezar(a, Marcar(primera));
+    rutinas.Empezar(b, Marcar(otra));
+    h.frames(2);
+    rutinas.Empezar(a, Marcar(segunda));
+    h.frames(3);
+    EXPECT_EQ(primera, 3);  // its first step and two frames
+    EXPECT_EQ(segunda, 4);
+    EXPECT_EQ(otra, 6);  // another piece's routine goes on
+    EXPECT_TRUE(rutinas.Activa(a));
+    rutinas.Parar(a);
+    EXPECT_FALSE(rutinas.Activa(a));
+    h.frames(2);
+    EXPECT_EQ(segunda, 4);
+    EXPECT_TRUE(rutinas.Activa(b));
+}
+
+}  // namespace
+}  // namespace quivela::test
