@@ -61,7 +61,27 @@ void ControladorCanvasGeneral::Awake() {
 }
 
 void ControladorCanvasGeneral::Start() {
-    if (!scalar) return;
+    for (auto* lista :
+         {&ObjetosAEscalarTotal, &ObjetosAEscalarTotalPeque, &ObjetosAEscalarSoloEscala,
+          &ObjetosAEscalarMasPequeño, &ObjetosAEscalarMasMini})
+        for (auto& n : *lista)
+            if (n) escalaOriginal_.emplace_back(n, n->rect().scale);
+    if (scalar) Aplicar();
+}
+
+void ControladorCanvasGeneral::ScreenResized() {
+    if (!started) return;
+    scalar = false;
+    Awake();
+    if (scalar) {
+        Aplicar();
+        return;
+    }
+    for (auto& [n, escala] : escalaOriginal_)  // a tall screen: the scene's own scales
+        if (n) n->rect().scale = escala;
+}
+
+void ControladorCanvasGeneral::Aplicar() {
     auto aplicar = [](std::vector<engine::Handle<engine::Node>>& lista, float s, bool pivote) {
         for (auto& h : lista) {
             if (!h) continue;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/desktop/ReplayScript.hpp"
+
 namespace quivela {
 
 namespace {
@@ -56,12 +58,7 @@ Options parseOptions(int argc, const char* const* argv, std::string& error) {
              o.frames = static_cast<int>(n);
              return true;
          }},
-        {"--seconds",
-         [&](const std::string& v) {
-             char* end = nullptr;
-             o.seconds = std::strtof(v.c_str(), &end);
-             return !v.empty() && *end == '\0' && o.seconds >= 0.f && o.seconds < 1e7f;
-         }},
+        {"--seconds", [&](const std::string& v) { return engine::parseRunSeconds(v, o.seconds); }},
         {"--seed",
          [&](const std::string& v) {
              char* end = nullptr;
@@ -94,13 +91,22 @@ Options parseOptions(int argc, const char* const* argv, std::string& error) {
             }
             std::string value = argv[++i];
             if (!it->second(value)) {
-                error = "bad value for " + arg + ": '" + value + "'";
+                error = arg == "--seconds" ? "--seconds: " + engine::badRunSeconds(value)
+                                           : "bad value for " + arg + ": '" + value + "'";
                 return o;
             }
         } else {
             error = "unknown option '" + arg + "'";
             return o;
         }
+    }
+    if (!o.headless) {
+        const char* headlessOnly = o.frames >= 0           ? "--frames"
+                                   : o.seconds >= 0.f      ? "--seconds"
+                                   : !o.screenshot.empty() ? "--screenshot"
+                                   : !o.replay.empty()     ? "--replay"
+                                                           : nullptr;
+        if (headlessOnly) error = std::string(headlessOnly) + " works only with --headless";
     }
     return o;
 }

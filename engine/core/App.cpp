@@ -8,6 +8,7 @@
 #include "engine/core/AppInternals.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/core/Viewport.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Animator.hpp"
 #include "engine/ui/Button.hpp"
@@ -132,10 +133,20 @@ void App::setDevice(std::unique_ptr<Device> d) {
     if (d) device_ = std::move(d);
 }
 
+void App::setScreenSize(Vec2 pixels) {
+    if (device_->screenSize == pixels) return;
+    device_->screenSize = pixels;
+    Busy busy(*this);
+    for (Behaviour* b : activeBehaviours(scene_.get()))
+        if (b->awoken) b->ScreenResized();
+}
+
+Vec2 App::windowSize() const {
+    return renderer_ ? renderer_->outputSize() : device_->screenSize;
+}
+
 Vec2 App::canvasSize() const {
-    Vec2 px = renderer_ ? renderer_->outputSize() : device_->screenSize;
-    if (px.x <= 0 || px.y <= 0) px = {1080, 1920};
-    return {1080.f, 1080.f * px.y / px.x};
+    return canvasSizeFor(windowSize());
 }
 
 bool App::sceneExists(const std::string& name) const {
@@ -396,10 +407,9 @@ bool App::pressButton(Node& node) {
 }
 
 Node* App::tapScreen(Vec2 pixel) {
-    Vec2 px = renderer_ ? renderer_->outputSize() : device_->screenSize;
+    Vec2 px = windowSize();
     if (px.x <= 0 || px.y <= 0) return nullptr;
-    const float k = 1080.f / px.x;
-    return tapCanvas({pixel.x * k, (px.y - pixel.y) * k});
+    return tapCanvas(windowToCanvas(px, pixel));
 }
 
 bool App::tapNode(const std::string& nameOrPath) {

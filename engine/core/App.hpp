@@ -83,7 +83,7 @@ public:
 
     // Input: a tap at a canvas point (y up). Returns the node that took it, if any.
     Node* tapCanvas(Vec2 canvasPoint);
-    // A tap at window pixels (y down), converted to canvas units.
+    // A tap at window pixels (y down), converted to canvas units through the viewport.
     Node* tapScreen(Vec2 pixel);
     // Presses the button on the node found by name or path in the running scene (false when
     // missing, hidden or not interactable).
@@ -99,8 +99,14 @@ public:
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
-    // Canvas: 1080 wide, height from the screen's aspect ratio.
+    // Canvas: 1080 wide, height from the window's aspect ratio, never wider than 3:4 (see
+    // engine/core/Viewport.hpp).
     Vec2 canvasSize() const;
+    // Window size in pixels: the renderer's output, else the device's screen size.
+    Vec2 windowSize() const;
+    // A window resized to `pixels`: sets the device's screen size and, when it changed, tells
+    // the active behaviours (ScreenResized) so the screen is laid out again at once.
+    void setScreenSize(Vec2 pixels);
 
     // Class-wide shared instances, kept weakly so a destroyed object reads as empty.
     template <class T>

@@ -35,6 +35,9 @@ public:
     // After every Update, delayed call and routine of the frame.
     virtual void LateUpdate() { usesLateUpdate_ = false; }
     virtual void OnDestroy() {}
+    // The window changed size (App::setScreenSize); anchors follow by themselves, this is for
+    // what a behaviour laid out from the screen size.
+    virtual void ScreenResized() {}
 
     bool enabled = true;
 

@@ -26,6 +26,15 @@ std::string rest(const std::string& line, std::size_t from) {
 
 }  // namespace
 
+bool parseRunSeconds(const std::string& text, float& out) {
+    return parseNumber(text, out) && out >= 0.f && out <= kMaxRunSeconds;
+}
+
+std::string badRunSeconds(const std::string& text) {
+    return "bad number of seconds '" + text + "' (from 0 to " +
+           std::to_string(static_cast<long>(kMaxRunSeconds)) + ")";
+}
+
 std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error) {
     std::vector<ReplayStep> steps;
     error.clear();
@@ -60,8 +69,7 @@ std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error)
             }
         } else if (verb == "wait") {
             step.kind = ReplayStep::Kind::Wait;
-            if (!parseNumber(arg, step.seconds) || step.seconds < 0)
-                return fail("bad number of seconds '" + arg + "'");
+            if (!parseRunSeconds(arg, step.seconds)) return fail(badRunSeconds(arg));
         } else if (verb == "screenshot") {
             step.kind = ReplayStep::Kind::Screenshot;
             step.text = arg;

@@ -22,6 +22,13 @@ struct ReplayStep {
     int line = 0;
 };
 
+// A length of run in seconds, for a replay's `wait` and the game's --seconds alike: a number
+// from 0 up to kMaxRunSeconds. False for anything else.
+constexpr float kMaxRunSeconds = 1e7f;
+bool parseRunSeconds(const std::string& text, float& out);
+// What a bad length of run is told with.
+std::string badRunSeconds(const std::string& text);
+
 // On a bad line `error` gets "line N: what" and the steps before it are returned.
 std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error);
 

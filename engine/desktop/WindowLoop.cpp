@@ -27,7 +27,7 @@ public:
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    app_.device().screenSize = renderer_.outputSize();
+                    app_.setScreenSize(renderer_.outputSize());
                 break;
             case SDL_KEYDOWN:
                 if ((e.key.keysym.sym == SDLK_ESCAPE ||

@@ -8,6 +8,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Node.hpp"
+#include "engine/core/Viewport.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -16,7 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kCanvasWidth = 1080.f;
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedDarken = 0.8f;
 constexpr float kMeasurePx = 100.f;  // labels are measured at this size and scaled
@@ -126,7 +126,9 @@ void SdlRenderer::draw(App& app) {
 
 void SdlRenderer::drawScene(App& app) {
     output_ = outputSize();
-    unitToPixel_ = output_.x / kCanvasWidth;
+    const Rect viewport = canvasViewport(output_);
+    unitToPixel_ = viewport.w / kCanvasWidth;
+    originX_ = viewport.x;
     SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer_.get());
     if (Scene* scene = app.scene()) drawNode(scene->canvas(), Press{});
@@ -215,6 +217,29 @@ void SdlRenderer::drawImage(Node& node, const Press& press) {
         }
     }
     drawQuad(q, press);
+    drawAcrossSides(node, q, press);
+}
+
+void SdlRenderer::drawAcrossSides(Node& node, Quad q, const Press& press) {
+    // A backdrop (an unturned image as wide as the canvas) is repeated, mirrored, across the
+    // sides a wide window leaves, so they continue it without a seam.
+    if (originX_ <= 0.f) return;
+    const Affine& m = q.transform;
+    if (m.b != 0.f || m.c != 0.f || m.a <= 0.f) return;
+    const Rect r = node.worldRect();
+    constexpr float kSlack = 0.5f;
+    if (r.x > kSlack || r.x + r.w < kCanvasWidth - kSlack || r.w <= 0.f) return;
+    const Affine original = q.transform;
+    const float left = r.x, right = r.x + r.w;
+    const int copies = static_cast<int>(std::ceil(originX_ / unitToPixel_ / r.w));
+    for (int i = 1; i <= copies; ++i)
+        for (int side : {-1, 1}) {
+            const float n = static_cast<float>(i * side);
+            // Odd copies mirror about the edge they share with their neighbour nearer the middle.
+            q.transform = i % 2 == 0 ? Affine::translate({n * r.w, 0}) * original
+                                     : Affine{-1, 0, 0, 1, left + right + n * r.w, 0} * original;
+            drawQuad(q, press);
+        }
 }
 
 namespace {
@@ -380,7 +405,8 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
     }
     if (x1 - x0 <= 0.f || y1 - y0 <= 0.f) return;
     float k = unitToPixel_;
-    SDL_FRect dst{(pivot.x + x0) * k, output_.y - (pivot.y + y1) * k, (x1 - x0) * k, (y1 - y0) * k};
+    SDL_FRect dst{originX_ + (pivot.x + x0) * k, output_.y - (pivot.y + y1) * k, (x1 - x0) * k,
+                  (y1 - y0) * k};
     if (q.snap && angle == 0.f) {
         float right = std::round(dst.x + dst.w), bottom = std::round(dst.y + dst.h);
         dst.x = std::round(dst.x);
@@ -389,7 +415,7 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
         dst.h = bottom - dst.y;
         if (dst.w <= 0.f || dst.h <= 0.f) return;
     }
-    SDL_FPoint center{pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
+    SDL_FPoint center{originX_ + pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
     SDL_SetTextureColorMod(q.texture, channel(q.tint.r * press.darken),
                            channel(q.tint.g * press.darken), channel(q.tint.b * press.darken));
     SDL_SetTextureAlphaMod(q.texture, channel(q.tint.a));

@@ -25,7 +25,8 @@ struct RendererOptions {
 };
 
 // Draws the scene tree with SDL2: images (sprite, tint, fill, rotation, scale), text labels and
-// the pressed look of buttons. The canvas (1080 wide, y up) is scaled to the output width.
+// the pressed look of buttons. The canvas (1080 wide, y up) is scaled to the width of its
+// viewport (engine/core/Viewport.hpp) in the output.
 class SdlRenderer : public Renderer {
 public:
     // Null (and logged) when the window or surface cannot be made (e.g. no display).
@@ -70,6 +71,7 @@ private:
     // local unit on each axis.
     void drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixelScale, const Press& press);
     void drawQuad(const Quad& quad, const Press& press);
+    void drawAcrossSides(Node& node, Quad q, const Press& press);
 
     Log& log_;
     RendererOptions options_;
@@ -88,6 +90,7 @@ private:
     FrameCache<Vec2> measureCache_{4096, 3600};
     bool vsync_ = false;
     float unitToPixel_ = 0.5f;
+    float originX_ = 0.f;  // pixels left of the canvas in a window wider than 3:4
     Vec2 output_{};
     App* lastApp_ = nullptr;  // not owned: the app owns this renderer
 };

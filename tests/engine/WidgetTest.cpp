@@ -90,6 +90,33 @@ TEST_F(WidgetTest, ScreenPixelsMapToCanvasUnitsYUp) {
     EXPECT_EQ(app().tapScreen({540, 1920 - 1560}), h->node("locked"));
 }
 
+TEST_F(WidgetTest, WideWindowsShowTheCanvasInACentredThreeByFourBand) {
+    struct Case {
+        Vec2 window, canvas;
+        float bandLeft, bandWidth;  // pixels
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {1080, 1920}, 0, 1080},  // portrait: the whole window
+        {{900, 1200}, {1080, 1440}, 0, 900},    // exactly 3:4
+        {{1024, 1024}, {1080, 1440}, 128, 768}, {{1920, 1080}, {1080, 1440}, 555, 810},
+        {{900, 600}, {1080, 1440}, 225, 450},
+    };
+    for (const auto& c : cases) {
+        app().device().screenSize = c.window;
+        EXPECT_EQ(app().canvasSize(), c.canvas) << c.window.x << "x" << c.window.y;
+        // The card sits at the canvas centre, in the middle of the band.
+        EXPECT_EQ(app().tapScreen({c.bandLeft + c.bandWidth / 2, c.window.y / 2}), h->node("card"));
+        // A node off the centre, through the same transform.
+        const float k = c.bandWidth / 1080.f;
+        const Vec2 locked = h->node("locked")->worldRect().center();
+        EXPECT_EQ(app().tapScreen({c.bandLeft + locked.x * k, c.window.y - locked.y * k}),
+                  h->node("locked"));
+        if (c.bandLeft > 0) {  // the sides show the backdrop and take no taps
+            EXPECT_EQ(app().tapScreen({c.bandLeft / 2, c.window.y / 2}), nullptr);
+        }
+    }
+}
+
 TEST_F(WidgetTest, GridPlacesActiveChildrenInOrderAtOnce) {
     Node& grid = *h->node("grid");
     auto centre = [&](const char* n) { return h->node(n)->worldRect().center(); };

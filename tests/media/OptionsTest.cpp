@@ -52,6 +52,16 @@ TEST(Options, DefaultsAndBadValues) {
         {{"--seed", "-1"}, "bad value for --seed: '-1'"},
         {{"--lang", "fr"}, "bad value for --lang: 'fr'"},
         {{"--seconds"}, "--seconds needs a value"},
+        {{"--headless", "--seconds", "2e7"},
+         "--seconds: bad number of seconds '2e7' (from 0 to 10000000)"},
+        {{"--headless", "--seconds", "-1"},
+         "--seconds: bad number of seconds '-1' (from 0 to 10000000)"},
+        // A window run is told that the headless options do nothing there.
+        {{"--frames", "3"}, "--frames works only with --headless"},
+        {{"--seconds", "1"}, "--seconds works only with --headless"},
+        {{"--screenshot", "a.png", "--size", "720x1280"},
+         "--screenshot works only with --headless"},
+        {{"--replay", "r.txt"}, "--replay works only with --headless"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };
     for (const auto& c : cases) {

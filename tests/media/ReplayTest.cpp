@@ -41,8 +41,9 @@ TEST(ReplayScript, BadLinesStopTheParseWithTheirNumber) {
     const Case cases[] = {
         {"wait 1\njump 3", "line 2: unknown step 'jump'", 1},
         {"wait", "line 1: 'wait' needs an argument", 0},
-        {"wait soon", "line 1: bad number of seconds 'soon'", 0},
-        {"wait -1", "line 1: bad number of seconds '-1'", 0},
+        {"wait soon", "line 1: bad number of seconds 'soon' (from 0 to 10000000)", 0},
+        {"wait -1", "line 1: bad number of seconds '-1' (from 0 to 10000000)", 0},
+        {"wait 1e9", "line 1: bad number of seconds '1e9' (from 0 to 10000000)", 0},
         {"tap", "line 1: 'tap' needs an argument", 0},
         {"screenshot   ", "line 1: 'screenshot' needs an argument", 0},
     };

@@ -68,6 +68,25 @@ TEST(Escalado, ScreensShrinkTheirListedObjectsTowardsTheTopEdge) {
     }
 }
 
+TEST(Escalado, AResizedWindowIsMeasuredAgainAndTheObjectsRescaled) {
+    EntornoShell e(Escenas{{"PruebaEscalado", kEscenaEscalado}});
+    e.app().device().screenSize = {1080, 2160};
+    e.Abrir("PruebaEscalado");
+    engine::Node* arriba = e.Nodo("arriba");
+    ASSERT_NE(arriba, nullptr);
+    EXPECT_FLOAT_EQ(arriba->rect().scale.x, 1.f);
+    e.app().setScreenSize({1024, 1024});
+    EXPECT_FLOAT_EQ(arriba->rect().scale.x, 0.84f);
+    EXPECT_FLOAT_EQ(e.Nodo("dosListas")->rect().scale.x, 0.76f);
+    const engine::Rect r = arriba->worldRect();
+    EXPECT_NEAR(r.y + r.h, e.app().canvasSize().y, 0.01f);  // still against the top edge
+    e.app().setScreenSize({1080, 1920});
+    EXPECT_FLOAT_EQ(arriba->rect().scale.x, 0.97f);
+    e.app().setScreenSize({1080, 2160});  // no band: the scene's own scale comes back
+    EXPECT_FLOAT_EQ(arriba->rect().scale.x, 1.f);
+    EXPECT_FLOAT_EQ(e.Nodo("dosListas")->rect().scale.x, 1.f);
+}
+
 TEST(Escalado, HomeScreenContentIsScaledOnShortScreens) {
     EntornoShell e;
     e.app().device().screenSize = {1200, 1920};  // 1.6

@@ -64,8 +64,8 @@ void Harness::open() {
     config.storePath = storePath_;
     config.seed = options_.seed;
     config.headless = true;
-    config.windowWidth = 1080;
-    config.windowHeight = 1920;
+    config.windowWidth = options_.windowWidth;
+    config.windowHeight = options_.windowHeight;
     config.language = options_.language;
     config.logEcho = options_.echoLog ? engine::LogLevel::Debug : engine::LogLevel::Error;
     app_ = std::make_unique<engine::App>(config);

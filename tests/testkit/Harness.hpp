@@ -35,6 +35,8 @@ struct HarnessOptions {
     std::string language = "es";
     // Draw every frame with the headless software renderer, so screenshot() works.
     bool renderer = false;
+    int windowWidth = 1080;  // pixels of the window (or the renderer's surface)
+    int windowHeight = 1920;
     bool echoLog = false;  // print the log to stderr (errors are always printed)
 };
 
