@@ -9,6 +9,7 @@
 #include "Scripts/ExplicacionKVT.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
+#include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/SoundManager.hpp"
@@ -27,6 +28,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
     registro.add<Encuentrame>("Encuentrame");
     registro.add<Iguales>("Iguales");
+    registro.add<Laboratorio>("Laboratorio");
     registro.add<SigueElCamino>("SigueElCamino");
 }
 

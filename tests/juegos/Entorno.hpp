@@ -87,6 +87,19 @@ inline bool AbrirYEmpezar(Harness& h, const std::string& juego, int modo, int ni
     return true;
 }
 
+// The end of a bot's play from level 1 of a mode: the final panel shows, the record is the
+// score, the level went up, and continue leads back to the game list.
+inline void ComprobarFinDelBot(Harness& h, const std::string& juego, int modo, int puntuacion) {
+    const std::string palabra = modo == 1 ? "Relax" : "Desafio";
+    EXPECT_TRUE(h.active("panelFinal"));
+    EXPECT_EQ(h.store().getInt(juego + "Record" + palabra, 0), puntuacion);
+    EXPECT_EQ(h.store().getInt("NivelJuego" + palabra + juego, 1), 2);
+    h.advance(5.f);
+    ASSERT_TRUE(h.tap("botonContinuarFinal"));
+    h.frames(2);
+    EXPECT_EQ(h.sceneName(), "TodosLosJuegos");
+}
+
 // The Encuentrame card that shows the central picture (null when none does).
 inline engine::Node* CartaCentral(Encuentrame& e) {
     for (const auto& carta : e.contenedorObjetosJuego->children())

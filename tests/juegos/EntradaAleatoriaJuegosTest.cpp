@@ -59,5 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          testing::Values("Encuentrame", "Iguales", "SigueElCamino"),
                          [](const auto& info) { return info.param; });
 
+INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos, testing::Values("Laboratorio"),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace
 }  // namespace quivela::test

@@ -247,15 +247,8 @@ TEST_F(IgualesTest, UnBotJuegaHastaElFinalEnAmbosModos) {
         const int puntos = juego->puntosGanadosPorAcierto;
         EXPECT_GT(respuestas, 40);
         EXPECT_EQ(juego->puntuacionInt, respuestas * puntos);
-        EXPECT_TRUE(h.active("panelFinal"));
         EXPECT_FALSE(h.active("botonesNoSi"));
-        const std::string palabra = modo == 1 ? "Relax" : "Desafio";
-        EXPECT_EQ(h.store().getInt("IgualesRecord" + palabra, 0), juego->puntuacionInt);
-        EXPECT_EQ(h.store().getInt("NivelJuego" + palabra + "Iguales", 1), 2);
-        h.advance(5.f);
-        ASSERT_TRUE(h.tap("botonContinuarFinal"));
-        h.frames(2);
-        EXPECT_EQ(h.sceneName(), "TodosLosJuegos");
+        ComprobarFinDelBot(h, "Iguales", modo, juego->puntuacionInt);
     }
 }
 
