@@ -11,6 +11,7 @@
 #include "Scripts/Juegos/Iguales.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
+#include "Scripts/Juegos/Stop.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/SoundManager.hpp"
 
@@ -30,6 +31,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<Iguales>("Iguales");
     registro.add<Laboratorio>("Laboratorio");
     registro.add<SigueElCamino>("SigueElCamino");
+    registro.add<Stop>("Stop");
 }
 
 }  // namespace quivela

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the game-flow tests: an assets folder with stub exit scenes, and shortcuts to
 // start a play.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "Scripts/Juegos/ControladorJuego.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
+#include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/testkit/Harness.hpp"
 
@@ -99,6 +102,35 @@ inline void ComprobarFinDelBot(Harness& h, const std::string& juego, int modo, i
     h.frames(2);
     EXPECT_EQ(h.sceneName(), "TodosLosJuegos");
 }
+
+// A fixture for one game of class T and scene `nombre`: a harness on the test assets, and the
+// running controller once Empezar has started play.
+template <class T>
+class PruebaDeJuego : public testing::Test {
+protected:
+    explicit PruebaDeJuego(std::string nombre) : nombre_(std::move(nombre)) {}
+
+    // Into play at the mode and level, from the game list or straight from the scene.
+    void Empezar(int modo, int nivel = 1, bool desdeLaLista = false) {
+        ASSERT_TRUE(AbrirYEmpezar(h, nombre_, modo, nivel, desdeLaLista));
+        juego = Controlador<T>(h);
+        ASSERT_NE(juego, nullptr);
+    }
+    std::vector<std::string> FallosDeLaEscena() { return engine::checkScene(h.app(), nombre_); }
+
+    // After a bot's whole play from level 1 (ComprobarFinDelBot).
+    void AcabarYVolverALaLista(int modo) {
+        ASSERT_TRUE(juego->acabado);
+        ComprobarFinDelBot(h, nombre_, modo, juego->puntuacionInt);
+    }
+
+    AssetsDePrueba assets;
+    Harness h{OpcionesCon(assets)};
+    T* juego = nullptr;
+
+private:
+    std::string nombre_;
+};
 
 // The Encuentrame card that shows the central picture (null when none does).
 inline engine::Node* CartaCentral(Encuentrame& e) {

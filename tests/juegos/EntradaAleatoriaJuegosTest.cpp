@@ -58,6 +58,8 @@ TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
 INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          testing::Values("Encuentrame", "Iguales", "SigueElCamino"),
                          [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("Stop"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos, testing::Values("Laboratorio"),
                          [](const auto& info) { return info.param; });
