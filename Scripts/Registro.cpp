@@ -7,6 +7,7 @@
 #include "Scripts/ControladorInicioGeneral.hpp"
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 #include "Scripts/ExplicacionKVT.hpp"
+#include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
@@ -28,6 +29,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ExplicacionKVT>("ExplicacionKVT");
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
     registro.add<Encuentrame>("Encuentrame");
+    registro.add<DeMenorAMayor>("DeMenorAMayor");
     registro.add<Iguales>("Iguales");
     registro.add<Laboratorio>("Laboratorio");
     registro.add<SigueElCamino>("SigueElCamino");

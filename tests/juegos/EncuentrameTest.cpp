@@ -39,12 +39,7 @@ protected:
         return cartas;
     }
     // A finger on the card's centre, through hit testing.
-    bool Tocar(engine::Node& carta) {
-        const engine::Vec2 centro =
-            carta.worldTransform().apply({carta.size().x * (0.5f - carta.rect().pivot.x),
-                                          carta.size().y * (0.5f - carta.rect().pivot.y)});
-        return h.tapAt(centro) == &carta;
-    }
+    bool Tocar(engine::Node& carta) { return TocarCentro(h, carta); }
 
     AssetsDePrueba assets_;
     Harness h;

@@ -132,6 +132,14 @@ private:
     std::string nombre_;
 };
 
+// A finger on a node's centre, through hit testing; true when the node itself takes it.
+inline bool TocarCentro(Harness& h, engine::Node& nodo) {
+    const engine::Vec2 centro =
+        nodo.worldTransform().apply({nodo.size().x * (0.5f - nodo.rect().pivot.x),
+                                     nodo.size().y * (0.5f - nodo.rect().pivot.y)});
+    return h.tapAt(centro) == &nodo;
+}
+
 // The Encuentrame card that shows the central picture (null when none does).
 inline engine::Node* CartaCentral(Encuentrame& e) {
     for (const auto& carta : e.contenedorObjetosJuego->children())

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("Stop"),
                          [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos, testing::Values("DeMenorAMayor"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos, testing::Values("Laboratorio"),
                          [](const auto& info) { return info.param; });
