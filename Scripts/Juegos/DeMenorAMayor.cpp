@@ -8,7 +8,6 @@
 #include "Scripts/Juegos/NivelesDeMenorAMayor.hpp"
 #include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/App.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace quivela {
@@ -18,17 +17,6 @@ namespace {
 constexpr float kDuracionMarca = 0.2f;
 constexpr char kCartaVacia[] = "Imagenes/ccartavacia";
 constexpr int kColumnas = 5;
-
-engine::Color DesdeOcho(engine::Color8 c) {
-    return engine::Color::from8(c.r, c.g, c.b, c.a);
-}
-
-void ReactivarBoton(engine::Node& celda) {
-    if (auto* boton = celda.get<engine::Button>()) {
-        boton->interactable = false;
-        boton->interactable = true;
-    }
-}
 
 }  // namespace
 
@@ -211,7 +199,7 @@ void DeMenorAMayor::Acierto(engine::Node& celda) {
         ListaNumerosAmarillos.empty())
         RellenarPanelGrandeDeNuevo();
     if (auto* fondo = ImagenPropia(celda)) fondo->color = kVerdeAcierto;
-    ReactivarBoton(celda);
+    ReactivarCelda(celda);
     SumarPuntosAcierto();
     marcas_.Empezar(celda, QuitarVerdeTrasAcierto(celda.handle()));
 }
@@ -234,7 +222,7 @@ engine::Routine DeMenorAMayor::QuitarRojoTrasFallo(engine::Handle<engine::Node> 
     engine::Handle<engine::Image> fondo = celda ? celda->getHandle<engine::Image>() : nullptr;
     return Fundir(app().time(), Fundido(fondo, DesdeOcho(morado), {1, 0, 0, 0}, kDuracionMarca),
                   [celda] {
-                      if (celda) ReactivarBoton(*celda);
+                      if (celda) ReactivarCelda(*celda);
                   });
 }
 

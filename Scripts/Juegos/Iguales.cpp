@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Scripts/Juegos/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Fundido.hpp"
 #include "Scripts/Juegos/NivelesIguales.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
@@ -28,15 +30,6 @@ constexpr std::array<const char*, 4> kPequenyas{
 
 const char* Dibujo(const std::array<const char*, 4>& dibujos, int codigo) {
     return codigo >= 1 && codigo <= 4 ? dibujos[static_cast<std::size_t>(codigo - 1)] : "";
-}
-
-engine::Color Mezcla(engine::Color a, engine::Color b, float k) {
-    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
-            a.a + (b.a - a.a) * k};
-}
-
-engine::Color DesdeOcho(engine::Color8 c) {
-    return engine::Color::from8(c.r, c.g, c.b, c.a);
 }
 
 }  // namespace
@@ -166,7 +159,7 @@ engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
         const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
         PonerAlfaFiguras(1.f - k);
         if (contenedorObjetoCentral)
-            contenedorObjetoCentral->color = Mezcla(kBlanco, colorFinal, k);
+            contenedorObjetoCentral->color = MezclaColor(kBlanco, colorFinal, k);
         co_await engine::NextFrame{};
     }
     StartRoutine(acierto ? PonerFiguraDesdeAcierto() : PonerFiguraDesdeFallo());
@@ -180,7 +173,7 @@ engine::Routine Iguales::PonerFigura(engine::Color colorInicial) {
         const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
         PonerAlfaFiguras(k);
         if (contenedorObjetoCentral)
-            contenedorObjetoCentral->color = Mezcla(colorInicial, kBlanco, k);
+            contenedorObjetoCentral->color = MezclaColor(colorInicial, kBlanco, k);
         co_await engine::NextFrame{};
     }
     AcabarTransicion();

@@ -13,7 +13,6 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/ui/Animator.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace quivela {
@@ -194,10 +193,7 @@ void SigueElCamino::ObjetoClicado(engine::Node& hueco) {
 void SigueElCamino::Acierto(engine::Node& hueco) {
     Sonar("respuestaCorrecta");
     if (auto* fondo = hueco.get<engine::Image>()) fondo->color = kVerdeAcierto;
-    if (auto* boton = hueco.get<engine::Button>()) {
-        boton->interactable = false;
-        boton->interactable = true;
-    }
+    ReactivarCelda(hueco);
     SumarPuntosAcierto();
     StartRoutine(QuitarVerdeTrasAcierto(hueco.handle()));
 }

@@ -65,6 +65,13 @@ engine::Text* TextoHijo(const engine::Node& celda) {
     return celda.childCount() > 0 ? celda.child(0)->get<engine::Text>() : nullptr;
 }
 
+void ReactivarCelda(engine::Node& celda) {
+    if (auto* boton = celda.get<engine::Button>()) {
+        boton->interactable = false;
+        boton->interactable = true;
+    }
+}
+
 void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas) {
     auto* rejilla = contenedor.get<engine::LayoutGroup>();
     if (!rejilla || columnas <= 0) return;

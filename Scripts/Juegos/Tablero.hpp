@@ -51,6 +51,9 @@ engine::Image* ImagenPropia(engine::Node& celda);
 engine::Image* ImagenHija(const engine::Node& celda);
 engine::Text* TextoHijo(const engine::Node& celda);
 
+// Switches the cell's button off and at once on again: it stays tappable.
+void ReactivarCelda(engine::Node& celda);
+
 // Sets the container's grid to `columnas` columns and scales the container down (never up)
 // so that `piezas` cells fit its rect; then lays the cells out.
 void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas);
