@@ -9,6 +9,7 @@
 #include "Scripts/ExplicacionKVT.hpp"
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
+#include "Scripts/Juegos/IgualQueTu.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
@@ -31,6 +32,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<Encuentrame>("Encuentrame");
     registro.add<DeMenorAMayor>("DeMenorAMayor");
     registro.add<Iguales>("Iguales");
+    registro.add<IgualQueTu>("IgualQueTu");
     registro.add<Laboratorio>("Laboratorio");
     registro.add<SigueElCamino>("SigueElCamino");
     registro.add<Stop>("Stop");

@@ -46,10 +46,7 @@ void Laboratorio::RellenarListaLucesInt() {
 }
 
 void Laboratorio::RellenarListaObj() {
-    listaObjetosObj.clear();
-    if (!contenedorObjetosJuego) return;
-    for (std::size_t i = 0; i < contenedorObjetosJuego->childCount() && i < kLucesTablero; ++i)
-        listaObjetosObj.push_back(contenedorObjetosJuego->child(i)->handle());
+    listaObjetosObj = HijosDe(contenedorObjetosJuego, kLucesTablero);
 }
 
 // The level set-up and a new scrambled board. A mode other than 1 or 2 keeps the touch count

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("Stop"
 INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos, testing::Values("DeMenorAMayor"),
                          [](const auto& info) { return info.param; });
 
-INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos, testing::Values("Laboratorio"),
+INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos,
+                         testing::Values("Laboratorio", "IgualQueTu"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

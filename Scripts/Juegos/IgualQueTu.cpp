@@ -1,0 +1,120 @@
+#include "Scripts/Juegos/IgualQueTu.hpp"
+
+#include "Scripts/Juegos/HuecosEscena.hpp"
+#include "Scripts/Juegos/NivelesIgualQueTu.hpp"
+#include "Scripts/Juegos/Sorteos.hpp"
+#include "Scripts/Juegos/Tablero.hpp"
+#include "engine/core/App.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace quivela {
+
+namespace {
+
+constexpr float kEsperaTrasAcierto = 0.4f;
+constexpr float kEsperaTrasFallo = 0.12f;
+
+}  // namespace
+
+IgualQueTu::IgualQueTu()
+    : ControladorJuego(DefinicionJuego{.nombre = "IgualQueTu", .reloj = 45.f, .bonusAcierto = 1}) {
+    method("ObjetoClicado", [this](const engine::MethodArgs& a) { ObjetoClicado(a); });
+    method("BotonReiniciarPanel", [this] { BotonReiniciarPanel(); });
+    method("RellenarPanelGrandeDeNuevo", [this] { RellenarPanelGrandeDeNuevo(); });
+    field("contenedorObjetosArriba", contenedorObjetosArriba);
+    field("contenedorObjetosAbajo", contenedorObjetosAbajo);
+}
+
+void IgualQueTu::InicioPropio() {
+    AsignarHuecosObjAListas();
+    RellenarListaIndices();
+}
+
+void IgualQueTu::AsignarHuecosObjAListas() {
+    listaPosicionesEspejoArribaObj = HijosDe(contenedorObjetosArriba, kHuecosPanel);
+    listaPosicionesEspejoAbajoObj = HijosDe(contenedorObjetosAbajo, kHuecosPanel);
+}
+
+void IgualQueTu::RellenarListaIndices() {
+    listaIndiceInt.clear();
+    for (int i = 1; i <= kImagenesDistintas; ++i) listaIndiceInt.push_back(i);
+}
+
+void IgualQueTu::RellenarListaObjetosElegidos(int count) {
+    SorteoDistinto(app().random(), listaIndiceInt, copiaListaIndiceInt, listaObjetosEspejoArribaInt,
+                   count);
+}
+
+// A round: the model's columns, then the player panel built from the model's logical state
+// (never from what the model panel shows) with the extra pictures inserted. Another mode has
+// no row: both panels stay empty and the play runs out on its clock.
+void IgualQueTu::RellenarJuegoInicial(int nivel) {
+    modelo = {};
+    jugador = {};
+    if (const auto fila = NivelDeIgualQueTu(dificultadGeneral, nivel)) {
+        numeroInicialObjetosPanel = fila->imagenesModelo;
+        numeroSobranteObjetosPanel = fila->imagenesExtra;
+        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
+        RellenarListaObjetosElegidos(numeroInicialObjetosPanel);
+        alturas = SortearAlturas(app().random(), numeroInicialObjetosPanel);
+        modelo = ApilarModelo(app().random(), alturas, listaObjetosEspejoArribaInt);
+        jugador = InsertarExtras(app().random(), modelo, alturas, numeroSobranteObjetosPanel);
+    }
+    DibujarPanel(listaPosicionesEspejoArribaObj, modelo);
+    DibujarPanel(listaPosicionesEspejoAbajoObj, jugador);
+}
+
+void IgualQueTu::DibujarPanel(const std::vector<engine::Handle<engine::Node>>& huecos,
+                              const PanelIgualQueTu& panel) {
+    for (std::size_t i = 0; i < huecos.size(); ++i) {
+        engine::Node* hueco = huecos[i].get();
+        engine::Node* imagen = hueco ? hueco->child(0) : nullptr;
+        if (!imagen) continue;
+        imagen->setActive(panel[i] != 0);
+        if (panel[i] != 0)
+            if (auto* dibujo = imagen->get<engine::Image>())
+                dibujo->sprite = RutaImagenCam(panel[i]);
+    }
+}
+
+void IgualQueTu::ObjetoClicado(const engine::MethodArgs& args) {
+    if (!PuedeTocar()) return;
+    const auto hueco = IndiceDelBoton(args, kHuecosPanel);
+    if (!hueco || !QuitarImagen(jugador, *hueco)) return;
+    DibujarPanel(listaPosicionesEspejoAbajoObj, jugador);
+    Sonar("seleccion1");
+    if (jugador == modelo) Acierto();
+}
+
+// Only during a running round: a solved round waiting for the next one is never penalised.
+void IgualQueTu::BotonReiniciarPanel() {
+    if (!PuedeTocar()) return;
+    Fallo();
+}
+
+void IgualQueTu::Acierto() {
+    Sonar("respuestaCorrecta");
+    SumarPuntosAcierto();
+    TerminarRonda(kEsperaTrasAcierto);
+}
+
+void IgualQueTu::Fallo() {
+    Sonar("respuestaIncorrecta");
+    RestarPuntosFallo();
+    TerminarRonda(kEsperaTrasFallo);
+}
+
+void IgualQueTu::TerminarRonda(float espera) {
+    EmpezarTransicion();
+    Invoke("RellenarPanelGrandeDeNuevo", espera);
+}
+
+// The next round. Ending the round's transition never sets play running under the pause panel
+// or after the end; no round is dealt after the end.
+void IgualQueTu::RellenarPanelGrandeDeNuevo() {
+    AcabarTransicion();
+    if (acabado) return;
+    RellenarJuegoInicial(nivelJuego);
+}
+
+}  // namespace quivela
