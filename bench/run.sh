@@ -62,9 +62,14 @@ unset SDL_VIDEODRIVER
 sleep 1
 export XDG_CACHE_HOME="$TMP/cache"
 
-# probe SCENE_ARGS...: one run, prints its key=value lines
+# probe [--click X,Y]... [-- GAME_ARGS...]: one run, prints its key=value lines
 probe() {
-    "$PROBE" 5 5 -- "$GAME" --size 540x960 --store "$TMP/store.db" "$@" 2>/dev/null
+    clicks=""
+    while [ "${1:-}" = --click ]; do clicks="$clicks --click $2"; shift 2; done
+    [ "${1:-}" = -- ] && shift
+    rm -f "$TMP/store.db"
+    # shellcheck disable=SC2086
+    "$PROBE" 5 5 $clicks -- "$GAME" --size 540x960 --store "$TMP/store.db" "$@" 2>/dev/null
 }
 run() {
     probe "$@" >/dev/null
@@ -84,5 +89,6 @@ printf "%-52s %10s\n" "resident memory 5 s after the window (MiB)" "$(pick rss_m
 printf "%-52s %10s\n" "threads 5 s after the window" "$(pick threads)"
 printf "%-52s %10s\n" "CPU from exec to 5 s after the window (ms)" "$(pick cpu_to_settle_ms)"
 printf "%-52s %10s\n" "CPU of a core on the still first screen (%)" "$(pick core_percent)"
-run --scene SigueElCamino
-printf "%-52s %10s\n" "CPU of a core while SigueElCamino animates (%)" "$(pick core_percent)"
+# Jugar, then Jugar on the how-to-play panel: the countdown, then the fly's flight.
+run --click 270,635 --click 270,735 -- --scene SigueElCamino
+printf "%-52s %10s\n" "CPU of a core while SigueElCamino plays (%)" "$(pick core_percent)"
