@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
         return 1;
     }
+    // The player hears once when their progress cannot be kept; the log holds the reason.
+    app.store().onTrouble([&app](const std::string&) {
+        app.device().warn(app.phrases().get("comun.avisoSinGuardar"));
+    });
     std::string first = o.scene.empty() ? kFirstScene : o.scene;
     if (!app.sceneExists(first)) {
         std::fprintf(stderr, "quivela: no scene named %s in %s/scenes\n", first.c_str(),

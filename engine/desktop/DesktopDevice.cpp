@@ -24,4 +24,10 @@ void DesktopDevice::share(const std::string& text) {
         log_.warning(std::string("cannot copy to the clipboard: ") + SDL_GetError());
 }
 
+void DesktopDevice::warn(const std::string& text) {
+    Device::warn(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quivela", text.c_str(), nullptr) != 0)
+        log_.warning(std::string("cannot show a message box: ") + SDL_GetError());
+}
+
 }  // namespace engine

@@ -10,4 +10,8 @@ void Device::share(const std::string& text) {
     actions.push_back({"share", text});
 }
 
+void Device::warn(const std::string& text) {
+    actions.push_back({"warning", text});
+}
+
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     virtual ~Device() = default;
     virtual void openUrl(const std::string& url);
     virtual void share(const std::string& text);
+    // Tells the player something they must know (the desktop shows it in a message box).
+    virtual void warn(const std::string& text);
     void setBackLeavesApp(bool on) { backLeavesApp = on; }
     void setMultiTouch(bool on) { multiTouch = on; }
     void setKeepAwake(bool on) { keepAwake = on; }
@@ -26,7 +28,7 @@ public:
     bool headless = true;
 
     struct Action {
-        std::string kind;  // "url" or "share"
+        std::string kind;  // "url", "share" or "warning"
         std::string value;
     };
     std::vector<Action> actions;  // every outward action, in order

@@ -2,15 +2,23 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SettingsStore.hpp"
+#include "tests/engine/StoreFiles.hpp"
 #include "tests/testkit/Harness.hpp"
 
 using engine::Log;
 using engine::SettingsStore;
+using quivela::test::sql;
 using quivela::test::TempDir;
 
 namespace {
@@ -20,17 +28,6 @@ struct StoreTest : ::testing::Test {
     Log log;
     std::string path = dir.file("data/settings.db");  // its folder does not exist yet
     StoreTest() { log.echo = false; }
-
-    // Runs SQL on the file through a connection of its own, as the sqlite3 shell would.
-    static void sql(const std::string& file, const std::string& statement) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        char* err = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &err), SQLITE_OK)
-            << (err ? err : "");
-        sqlite3_free(err);
-        sqlite3_close(db);
-    }
 };
 
 }  // namespace
@@ -103,8 +100,12 @@ TEST_F(StoreTest, FailedWriteIsReportedAndLogged) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int told = 0;
+    s.onTrouble([&](const std::string&) { ++told; });
     EXPECT_FALSE(s.setInt("Monedas", 6));  // the file is locked by someone else
+    EXPECT_FALSE(s.setInt("Monedas", 7));
     EXPECT_TRUE(log.contains("write of Monedas failed"));
+    EXPECT_EQ(told, 1);  // the player is told once
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(s.getInt("Monedas"), 5);
@@ -147,15 +148,72 @@ TEST_F(StoreTest, DocumentedSchemaCanSeedAndReadAStore) {
     EXPECT_EQ(s.getString("FechaUltimaVezAbierto"), "2026-12-25");
 }
 
-TEST_F(StoreTest, DefaultLocationFollowsXdgDataHome) {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-    EXPECT_EQ(engine::defaultSettingsPath(), dir.path() + "/quivela/settings.db");
-    if (old)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+TEST_F(StoreTest, IntegersBeyondThirtyTwoBitsReadClamped) {
+    { SettingsStore create(path, log); }
+    sql(path,
+        "INSERT INTO settings VALUES('a', 'int', 4294967301), ('b', 'int', 2147483648), "
+        "('c', 'int', 9223372036854775807), ('d', 'int', -2147483649), ('e', 'int', 2147483647), "
+        "('f', 'int', -2147483648), ('g', 'int', 1e300), ('h', 'int', -9223372036854775808)");
+    SettingsStore s(path, log);
+    const std::pair<const char*, int> cases[] = {
+        {"a", INT32_MAX}, {"b", INT32_MAX}, {"c", INT32_MAX}, {"d", INT32_MIN},
+        {"e", INT32_MAX}, {"f", INT32_MIN}, {"g", INT32_MAX}, {"h", INT32_MIN}};
+    for (auto [key, expected] : cases) EXPECT_EQ(s.getInt(key), expected) << key;
+    EXPECT_TRUE(log.contains("beyond the 32-bit range"));
+}
+
+TEST_F(StoreTest, DefaultLocationIsAlwaysAbsolute) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    const passwd* user = getpwuid(getuid());
+    const std::string fromUser =
+        user ? std::string(user->pw_dir) + "/.local/share/quivela/settings.db" : "";
+    const std::string d = dir.path();
+    struct Case {
+        const char* xdg;  // null: unset
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {d.c_str(), "/h", d + "/quivela/settings.db"},
+        {"relative/data", "/h", "/h/.local/share/quivela/settings.db"},
+        {"", "/h", "/h/.local/share/quivela/settings.db"},
+        {nullptr, nullptr, fromUser},
+        {"relative", "relative-home", fromUser},
+    };
+    for (const Case& c : cases) {
+        for (auto [name, value] : {std::pair{"XDG_DATA_HOME", c.xdg}, std::pair{"HOME", c.home}}) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+        EXPECT_EQ(engine::defaultSettingsPath(), c.expected)
+            << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+    }
+    for (const Saved& s : saved) {
+        if (s.value)
+            setenv(s.name, s.value->c_str(), 1);
+        else
+            unsetenv(s.name);
+    }
+}
+
+TEST_F(StoreTest, NoPlaceForTheFileRunsOnASessionCopy) {
+    SettingsStore s("", log);
+    EXPECT_FALSE(s.durable());
+    EXPECT_FALSE(s.setInt("Monedas", 3));
+    EXPECT_EQ(s.getInt("Monedas"), 3);
+    // A transaction on the copy keeps all its writes for the session and reports false.
+    EXPECT_FALSE(s.atomically([&] { return s.setInt("a", 1) && s.setInt("b", 2); }));
+    EXPECT_EQ(s.getInt("a") + s.getInt("b"), 3);
 }
 
 TEST(HarnessStoreTest, ReopenKeepsTheStoreOfTheGame) {

@@ -91,6 +91,21 @@ TEST(QuivelaBinary, DrawsTheGamesFirstScene) {
     fs::remove_all(dir);
 }
 
+// A folder given as the store (as `--store .` would) is left as it is; the game runs and says
+// that nothing is saved.
+TEST(QuivelaBinary, AFolderAsTheStoreIsLeftAlone) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-folder-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "keep.txt") << "mine";
+    std::string err;
+    EXPECT_EQ(run({"--headless", "--frames", "2", "--store", dir.string()}, err), 0) << err;
+    EXPECT_NE(err.find("running on a copy in memory"), std::string::npos) << err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    std::ifstream kept(dir / "keep.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+    fs::remove_all(dir);
+}
+
 TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
     struct Case {
         std::vector<std::string> args;
