@@ -14,7 +14,12 @@ std::string Unir(std::string_view a, std::string_view b, std::string_view c) {
 }  // namespace
 
 bool EsCategoria(std::string_view categoria) {
-    return std::find(kCategorias.begin(), kCategorias.end(), categoria) != kCategorias.end();
+    return IndiceCategoria(categoria) < kCategorias.size();
+}
+
+std::size_t IndiceCategoria(std::string_view categoria) {
+    return static_cast<std::size_t>(std::find(kCategorias.begin(), kCategorias.end(), categoria) -
+                                    kCategorias.begin());
 }
 
 std::string PalabraModo(int modo) {

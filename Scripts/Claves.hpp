@@ -22,6 +22,8 @@ inline constexpr std::array<std::string_view, 6> kCategorias{
     "Concentracion", "Calculo", "Logica", "InteligenciaEspacial", "Memoria", "Reaccion"};
 
 bool EsCategoria(std::string_view categoria);
+// Position of a category in kCategorias; kCategorias.size() for a name that is not one.
+std::size_t IndiceCategoria(std::string_view categoria);
 
 // 1 -> "Relax", 2 -> "Desafio", anything else -> "".
 std::string PalabraModo(int modo);

@@ -27,10 +27,11 @@ void ControladorConRateo::Awake() {
     enlaces = CargarEnlaces(app());
 }
 
-void ControladorConRateo::ComprobarSacarPanelRatear() {
-    if (!PanelRatearDebido(app().store())) return;
+bool ControladorConRateo::ComprobarSacarPanelRatear() {
+    if (!PanelRatearDebido(app().store())) return false;
     SacarPanelRatear();
     app().store().setInt(std::string(kNumeroRateo), 0);
+    return true;
 }
 
 void ControladorConRateo::SacarPanelRatear() {

@@ -15,12 +15,13 @@ public:
 
     engine::Handle<engine::Node> panelRatear, fondoPanelRatear, panelNoGustar, fondoNoGustar;
 
-    void ComprobarSacarPanelRatear();
+    // Shows the rating prompt when it is due (and resets the count); true when it did.
+    bool ComprobarSacarPanelRatear();
     void SacarPanelRatear();
     void CerrarPanelRatear();
     void PulsaSiRatear();
     void PulsaNoRatear();
-    void ContinuarDesdeNoGustar();
+    virtual void ContinuarDesdeNoGustar();
     void MeGusta();
     void Compartir();
     void EnviarMail();

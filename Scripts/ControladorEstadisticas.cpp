@@ -1,8 +1,11 @@
 #include "Scripts/ControladorEstadisticas.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "Scripts/BarrasKVT.hpp"
 #include "Scripts/Claves.hpp"
 #include "Scripts/PuntosKVT.hpp"
 #include "Scripts/Visibilidad.hpp"
@@ -11,15 +14,6 @@
 #include "engine/ui/Text.hpp"
 
 namespace quivela {
-
-namespace {
-constexpr int kTope = 1000;
-constexpr float kEscalaBarra = 1000.f;
-constexpr float kVelocidadBarra = 500.f;  // points a second
-// The order in which the values are read and capped.
-constexpr std::array<std::string_view, 6> kOrdenLectura = {
-    "Memoria", "Logica", "InteligenciaEspacial", "Calculo", "Reaccion", "Concentracion"};
-}  // namespace
 
 ControladorEstadisticas::ControladorEstadisticas() {
     field("KVTTotalText", KVTTotalText);
@@ -51,21 +45,9 @@ std::array<ControladorEstadisticas::Categoria, 6> ControladorEstadisticas::categ
 
 void ControladorEstadisticas::Awake() {
     auto& store = app().store();
-    const std::string modo = PalabraModoPantallas(store.getInt(std::string(kDificultad), 0));
-    auto cats = categorias();
-    for (std::string_view nombre : kOrdenLectura) {
-        for (auto& c : cats) {
-            if (nombre != c.nombre) continue;
-            const std::string clave = ClaveKVTTotal(nombre, modo);
-            *c.valor = store.getInt(clave, 0);
-            if (*c.valor > kTope) {
-                *c.valor = kTope;
-                store.setInt(clave, kTope);
-            }
-        }
-    }
-    std::array<int, 6> valores{};
-    for (std::size_t i = 0; i < cats.size(); ++i) valores[i] = *cats[i].valor;
+    const auto valores =
+        LeerKVTAcotados(store, PalabraModoPantallas(store.getInt(std::string(kDificultad), 0)));
+    for (auto& c : categorias()) *c.valor = valores[IndiceCategoria(c.nombre)];
     KVTTotalInt = MediaKVT(valores);
 
     const int m = store.getInt(std::string(kDificultad), 0);
@@ -84,15 +66,10 @@ void ControladorEstadisticas::Start() {
 }
 
 engine::Routine ControladorEstadisticas::SubirBarras() {
-    for (auto& c : categorias()) {
-        float x = 1.f;
-        while (x < static_cast<float>(*c.valor)) {
-            x += kVelocidadBarra * app().time().deltaTime;
-            if (*c.barra) (*c.barra)->setFillAmount(x / kEscalaBarra);
-            co_await engine::NextFrame{};
-        }
-        Mostrar(*c.texto, true);
-    }
+    std::vector<BarraKVT> barras;
+    for (auto& c : categorias())
+        barras.push_back({*c.valor, *c.barra, [texto = *c.texto] { Mostrar(texto, true); }});
+    return SubirBarrasKVT(app().time(), std::move(barras));
 }
 
 void ControladorEstadisticas::AtrasPanelEstadisticas() {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Scripts/Claves.hpp"
+#include "engine/core/SettingsStore.hpp"
 
 namespace quivela {
 
@@ -21,6 +22,26 @@ int MediaKVT(std::span<const int> valores) {
     std::int64_t suma = 0;
     for (int v : valores) suma += v;
     return static_cast<int>(suma / static_cast<std::int64_t>(valores.size()));
+}
+
+std::array<int, 6> LeerKVTAcotados(engine::SettingsStore& store, const std::string& modo) {
+    constexpr int kTope = 1000;
+    constexpr std::array<std::string_view, 6> kOrdenLectura = {
+        "Memoria", "Logica", "InteligenciaEspacial", "Calculo", "Reaccion", "Concentracion"};
+    std::array<int, 6> valores{};
+    store.atomically([&] {
+        for (std::string_view categoria : kOrdenLectura) {
+            const auto i = IndiceCategoria(categoria);
+            const std::string clave = ClaveKVTTotal(categoria, modo);
+            valores[i] = store.getInt(clave, 0);
+            if (valores[i] > kTope) {
+                valores[i] = kTope;
+                if (!store.setInt(clave, kTope)) return false;
+            }
+        }
+        return true;
+    });
+    return valores;
 }
 
 int SumaAcotada(int valor, int cambio) {

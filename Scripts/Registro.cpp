@@ -1,7 +1,9 @@
 #include "Scripts/Registro.hpp"
 
 #include "Scripts/ControladorCanvasGeneral.hpp"
+#include "Scripts/ControladorEntrenamientoDiario.hpp"
 #include "Scripts/ControladorEstadisticas.hpp"
+#include "Scripts/ControladorEstadisticasFinEntren.hpp"
 #include "Scripts/ControladorGeneral.hpp"
 #include "Scripts/ControladorInicioBienvenida.hpp"
 #include "Scripts/ControladorInicioGeneral.hpp"
@@ -28,6 +30,8 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ControladorTodosLosJuegos>("ControladorTodosLosJuegos");
     registro.add<ControladorEstadisticas>("ControladorEstadisticas");
     registro.add<ExplicacionKVT>("ExplicacionKVT");
+    registro.add<ControladorEntrenamientoDiario>("ControladorEntrenamientoDiario");
+    registro.add<ControladorEstadisticasFinEntren>("ControladorEstadisticasFinEntren");
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
     registro.add<Encuentrame>("Encuentrame");
     registro.add<DeMenorAMayor>("DeMenorAMayor");

@@ -7,8 +7,9 @@ namespace fs = std::filesystem;
 namespace quivela::prueba {
 
 namespace {
-constexpr const char* kEscenasShell[] = {"InicioBienvenida", "InicioGeneral", "TodosLosJuegos",
-                                         "Estadisticas", "ExplicacionKVT"};
+constexpr const char* kEscenasShell[] = {
+    "InicioBienvenida", "InicioGeneral",       "TodosLosJuegos",        "Estadisticas",
+    "ExplicacionKVT",   "EntrenamientoDiario", "ResultadoEntrenamiento"};
 }  // namespace
 
 fs::path CarpetaAssets() {

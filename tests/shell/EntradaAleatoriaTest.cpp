@@ -13,8 +13,9 @@ namespace {
 // Thousands of taps anywhere on the shell's screens, following the loads they cause, with
 // frames of random length. Nothing may crash or hang, and the store must still read.
 TEST(EntradaAleatoria, RandomTapsAcrossTheShell) {
-    const std::set<std::string> escenasShell = {"InicioBienvenida", "InicioGeneral",
-                                                "TodosLosJuegos", "Estadisticas", "ExplicacionKVT"};
+    const std::set<std::string> escenasShell = {
+        "InicioBienvenida", "InicioGeneral",       "TodosLosJuegos",        "Estadisticas",
+        "ExplicacionKVT",   "EntrenamientoDiario", "ResultadoEntrenamiento"};
     for (std::uint64_t semilla : {1u, 2u, 3u}) {
         EntornoShell e({}, semilla);
         std::mt19937_64 azar(semilla);

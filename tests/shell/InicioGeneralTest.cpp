@@ -327,20 +327,16 @@ TEST(InicioGeneral, NavigationLoadsTheScreens) {
     }
 }
 
-// The daily training comes later: until then its load is refused and nothing is stored.
-TEST(InicioGeneral, UnknownTrainingSceneLeavesTheHomeScreen) {
+// The training button opens the day's plan; the flags the home screen cleared stay 0 until a
+// training game is opened.
+TEST(InicioGeneral, TrainingButtonOpensTheDailyTraining) {
     EntornoShell e;
+    e.Abrir("InicioBienvenida");
     e.Abrir("InicioGeneral");
-    const auto antes = e.store().keys();
     ASSERT_TRUE(e.Pulsar("botonEntrenamiento"));
-    EXPECT_EQ(e.app().sceneName(), "InicioGeneral");
-    EXPECT_TRUE(e.app().log().contains("EntrenamientoDiario"));
-    EXPECT_EQ(e.store().keys(), antes);
-
-    EntornoShell conEntreno(Escenas{{"EntrenamientoDiario", R"({"nodes": []})"}});
-    conEntreno.Abrir("InicioGeneral");
-    conEntreno.Pulsar("botonEntrenamiento");
-    EXPECT_EQ(conEntreno.app().sceneName(), "EntrenamientoDiario");
+    EXPECT_EQ(e.app().sceneName(), "EntrenamientoDiario");
+    EXPECT_EQ(e.store().getInt("Entrenando", -1), 0);
+    EXPECT_EQ(e.store().getInt("UltimoJuegoEntrenamiento", -1), 0);
 }
 
 }  // namespace
