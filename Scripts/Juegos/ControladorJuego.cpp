@@ -1,11 +1,6 @@
 #include "Scripts/Juegos/ControladorJuego.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "Scripts/Claves.hpp"
-#include "Scripts/ControladorGeneral.hpp"
 #include "Scripts/Enlaces.hpp"
 #include "Scripts/Juegos/ReglasPuntuacion.hpp"
 #include "Scripts/ListaJuegos.hpp"
@@ -13,16 +8,12 @@
 #include "Scripts/TablaNiveles.hpp"
 #include "Scripts/Visibilidad.hpp"
 #include "engine/core/App.hpp"
-#include "engine/ui/Animator.hpp"
 
 namespace quivela {
 
 namespace {
 
-constexpr float kDuracionCuentaAtras = 3.45f;
 constexpr float kEsperaBarra = 2.f;
-constexpr float kFinReloj = 0.05f;
-constexpr float kAvisoReloj = 5.f;
 constexpr engine::Color kFondoJuego{1, 1, 1, 1};
 constexpr engine::Color kFondoPausa{1, 1, 1, 0.5f};
 
@@ -30,15 +21,10 @@ void Tintar(const engine::Handle<engine::Image>& imagen, engine::Color color) {
     if (imagen) imagen->color = color;
 }
 
-void Escribir(const engine::Handle<engine::Text>& texto, const std::string& valor) {
-    if (texto) texto->setText(valor);
-}
-
 }  // namespace
 
 ControladorJuego::ControladorJuego(DefinicionJuego definicion)
-    : definicion_(std::move(definicion)) {
-    if (definicion_.reloj) time = *definicion_.reloj;
+    : NucleoJuego(std::move(definicion)) {
     RegistrarMetodos();
     DeclararCampos();
 }
@@ -65,8 +51,6 @@ void ControladorJuego::RegistrarMetodos() {
 }
 
 void ControladorJuego::DeclararCampos() {
-    field("tiempoText", tiempoText, true);
-    field("puntuacionText", puntuacionText);
     field("puntuacionMaximaInicialText", puntuacionMaximaInicialText);
     field("numeroNivel", numeroNivel);
     field("puntuacionPanelFinal", puntuacionPanelFinal);
@@ -74,11 +58,8 @@ void ControladorJuego::DeclararCampos() {
     field("recordPanelFinalText", recordPanelFinalText);
     field("totalExperienciaBarraFinal", totalExperienciaBarraFinal);
     field("monedasPanelFinalText", monedasPanelFinalText, true);
-    field("textoCuentaAtras", textoCuentaAtras, true);
     field("panelInicio", panelInicio);
     field("panelComoJugar", panelComoJugar);
-    field("countDownInicial", countDownInicial);
-    field("panelJuego", panelJuego);
     field("panelPausa", panelPausa);
     field("panelFinal", panelFinal);
     field("panelNivelMaestro", panelNivelMaestro);
@@ -89,10 +70,6 @@ void ControladorJuego::DeclararCampos() {
     field("ImagenMonedas", ImagenMonedas, true);
 }
 
-void ControladorJuego::Awake() {
-    app().claimShared(*this);
-}
-
 // Scene start: mode, level and record of the mode.
 void ControladorJuego::Start() {
     auto& store = app().store();
@@ -100,42 +77,20 @@ void ControladorJuego::Start() {
     dificultadGeneral = store.getInt(kDificultad, 2);
     const std::string modo = PalabraModo(dificultadGeneral);
     if (!modo.empty()) {
-        nivelJuego = store.getInt(ClaveNivelJuego(modo, definicion_.nombre), 1);
+        nivelJuego = store.getInt(ClaveNivelJuego(modo, Definicion().nombre), 1);
         Escribir(puntuacionMaximaInicialText,
-                 std::to_string(store.getInt(ClaveRecord(definicion_.nombre, modo), 0)));
+                 std::to_string(store.getInt(ClaveRecord(Definicion().nombre, modo), 0)));
     }
     Escribir(numeroNivel, std::to_string(nivelJuego));
     InicioPropio();
-}
-
-void ControladorJuego::Update() {
-    ActualizarJuego();
-}
-
-// The clock steps after the frame's routines, so a transition that ends in a routine lets the
-// clock run that same frame and a routine's score still counts on the frame the clock ends.
-void ControladorJuego::LateUpdate() {
-    PasoReloj();
-}
-
-EstadoJuego ControladorJuego::Estado() const {
-    if (acabado) return EstadoJuego::Acabado;
-    if (fase_ != Fase::Juego) return EstadoJuego::NoEmpezado;
-    if (pausado_) return EstadoJuego::EnPausa;
-    if (transiciones_ > 0) return EstadoJuego::EnTransicion;
-    return EstadoJuego::Jugando;
-}
-
-void ControladorJuego::ActualizarJugando() {
-    jugando = Estado() == EstadoJuego::Jugando;
 }
 
 // ---- Start panel, how-to-play and countdown ----
 
 void ControladorJuego::EmpezarMarchaAtras() {
     if (fase_ != Fase::Inicio) return;
-    if (ValorAlmacen(ClaveRecord(definicion_.nombre, "Relax"), 0) == 0 &&
-        ValorAlmacen(ClaveRecord(definicion_.nombre, "Desafio"), 0) == 0) {
+    if (ValorAlmacen(ClaveRecord(Definicion().nombre, "Relax"), 0) == 0 &&
+        ValorAlmacen(ClaveRecord(Definicion().nombre, "Desafio"), 0) == 0) {
         BotonComoJugar();
         return;
     }
@@ -165,20 +120,7 @@ void ControladorJuego::EmpezarMarchaAtrasDesdeTutorial() {
     fase_ = Fase::CuentaAtras;
     Mostrar(panelInicio, false);
     Tintar(fondoJuego, kFondoJuego);
-    Sonar("countdown");
-    Mostrar(countDownInicial, true);
-    StartRoutine(CuentaAtras());
-    Invoke("Jugar", kDuracionCuentaAtras);
-}
-
-// The 3-2-1 shown while the countdown runs.
-engine::Routine ControladorJuego::CuentaAtras() {
-    constexpr float kPaso = kDuracionCuentaAtras / 3.f;
-    for (int n = 3; n >= 1; --n) {
-        Escribir(textoCuentaAtras, std::to_string(n));
-        if (textoCuentaAtras) Disparar(&textoCuentaAtras->node(), "Aparecer");
-        co_await engine::Wait{kPaso};
-    }
+    EmpezarCuentaAtras("Jugar");
 }
 
 void ControladorJuego::Jugar() {
@@ -186,137 +128,61 @@ void ControladorJuego::Jugar() {
     fase_ = Fase::Juego;
     Mostrar(countDownInicial, false);
     Mostrar(panelJuego, true);
-    ActualizarJugando();
+    EmpezarPartida();
     if (auto* sonidos = Sonidos()) sonidos->PonerMusicaJuego();
     AlJugar();
     RellenarJuegoInicial(nivelJuego);
-}
-
-// ---- Clock ----
-
-void ControladorJuego::PasoReloj() {
-    if (!definicion_.reloj) return;
-    if (jugando && time >= kFinReloj) {
-        time -= app().time().deltaTime;
-        DisplayTime(time);
-    } else if (time <= kFinReloj && !acabado) {
-        AcabarJuego();
-    }
-}
-
-void ControladorJuego::DisplayTime(float timeToDisplay) {
-    if (!jugando) return;
-    if (timeToDisplay < kAvisoReloj && !cuentaAtras5SegActiva) {
-        Sonar("cuentaAtras5Seg");
-        cuentaAtras5SegActiva = true;
-    }
-    const float t = std::max(timeToDisplay + 1.f, 0.f);
-    const int minutos = static_cast<int>(std::floor(t / 60.f));
-    const int segundos = static_cast<int>(std::floor(std::fmod(t, 60.f)));
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d:%02d", minutos, segundos);
-    Escribir(tiempoText, texto);
 }
 
 // ---- Pause and transitions ----
 
 void ControladorJuego::BotonPause() {
     if (Estado() != EstadoJuego::Jugando && Estado() != EstadoJuego::EnTransicion) return;
-    pausado_ = true;
-    ActualizarJugando();
+    PonerPausa(true);
     Mostrar(panelJuego, false);
     Mostrar(panelPausa, true);
     Tintar(fondoJuego, kFondoPausa);
-    if (definicion_.pausa == PoliticaPausa::TiempoEscalaCero) app().time().timeScale = 0.f;
+    if (Definicion().pausa == PoliticaPausa::TiempoEscalaCero) app().time().timeScale = 0.f;
 }
 
-// Also after an end of play that came while paused (a game whose own routines end the play
-// behind the pause panel): the panels return, but play stays ended.
 void ControladorJuego::ContinuarDesdePause() {
-    if (!pausado_) return;
+    if (!Pausado()) return;
+    CerrarPausa();
+}
+
+// Pause panel hidden, play panel and background back, time running again.
+void ControladorJuego::CerrarPausa() {
     RestaurarEscalaDeTiempo();
-    pausado_ = false;
-    ActualizarJugando();
+    PonerPausa(false);
     Mostrar(panelJuego, true);
     Mostrar(panelPausa, false);
     Tintar(fondoJuego, kFondoJuego);
 }
 
-void ControladorJuego::EmpezarTransicion() {
-    if (acabado) return;
-    ++transiciones_;
-    ActualizarJugando();
-}
-
-void ControladorJuego::AcabarTransicion() {
-    if (transiciones_ > 0) --transiciones_;
-    ActualizarJugando();
-}
-
 void ControladorJuego::RestaurarEscalaDeTiempo() {
-    if (definicion_.pausa == PoliticaPausa::TiempoEscalaCero) app().time().timeScale = 1.f;
-}
-
-// ---- Score ----
-
-std::span<const int> ControladorJuego::Umbrales() const {
-    if (auto general = app().shared<ControladorGeneral>())
-        return general->puntuacionInicialNivelJuego;
-    return kUmbralesNivel;
-}
-
-int ControladorJuego::Umbral(int nivel) const {
-    return LeerUmbral(Umbrales(), nivel);
-}
-
-int ControladorJuego::PuntosDelNivel(int divisor, bool masUno) const {
-    return PuntosPorAcierto(Umbrales(), nivelJuego, divisor, masUno);
-}
-
-void ControladorJuego::EscribirPuntuacion() {
-    Escribir(puntuacionText, std::to_string(puntuacionInt));
-}
-
-void ControladorJuego::SumarPuntosAcierto() {
-    if (acabado) return;
-    puntuacionInt += puntosGanadosPorAcierto + definicion_.bonusAcierto;
-    EscribirPuntuacion();
-    if (puntuacionText) Disparar(&puntuacionText->node(), "SubirPuntuacion");
-}
-
-void ControladorJuego::RestarPuntosFallo() {
-    if (acabado || definicion_.fallo != PoliticaFallo::Esquema) return;
-    const PasoFallo paso = AplicarFallo(
-        puntuacionInt, DeduccionPorFallo(dificultadGeneral, nivelJuego, puntosGanadosPorAcierto));
-    puntuacionInt = paso.puntuacion;
-    for (int veces = int(paso.restado) + int(paso.recortado); veces > 0; --veces) {
-        EscribirPuntuacion();
-        if (puntuacionText) Disparar(&puntuacionText->node(), "BajarPuntuacion");
-    }
+    if (Definicion().pausa == PoliticaPausa::TiempoEscalaCero) app().time().timeScale = 1.f;
 }
 
 // ---- End of play ----
 
-int ControladorJuego::ValorAlmacen(const std::string& clave, int porDefecto) const {
-    return app().store().getInt(clave, porDefecto);
-}
-
+// A game's own routine may end the play behind the pause panel: the pause closes first, so
+// the final panel never shows over it.
 void ControladorJuego::AcabarJuego() {
     if (acabado) return;
-    acabado = true;
+    if (Pausado()) CerrarPausa();
+    MarcarAcabado();
     fase_ = Fase::Fin;
-    ActualizarJugando();
     AlAcabarPartida();
 
     if (auto* sonidos = Sonidos())
-        if (auto cancion = sonidos->CancionDeJuego(definicion_.nombre)) cancion->Stop();
+        if (auto cancion = sonidos->CancionDeJuego(Definicion().nombre)) cancion->Stop();
 
     DatosFinPartida datos;
     datos.modo = dificultadGeneral;
     datos.nivel = nivelJuego;
     datos.puntuacion = puntuacionInt;
     datos.monedasADar = numeroMonedasADar;
-    datos.nombreJuego = definicion_.nombre;
+    datos.nombreJuego = Definicion().nombre;
     auto lista = app().shared<ListaJuegos>();
     datos.juego = lista ? lista->BuscarJuego(app().sceneName()) : nullptr;
     datos.umbrales = Umbrales();
@@ -429,7 +295,7 @@ void ControladorJuego::ReiniciarDesdePause() {
 
 void ControladorJuego::ReiniciarPartida() {
     RestaurarEscalaDeTiempo();
-    app().loadScene(definicion_.nombre);
+    app().loadScene(Definicion().nombre);
 }
 
 void ControladorJuego::SalirDesdePause() {
@@ -462,32 +328,12 @@ void ControladorJuego::SalidaDosVias() {
 void ControladorJuego::BorrarDatosEsteJuego() {
     const std::string modo = PalabraModo(dificultadGeneral);
     if (modo.empty()) return;
-    app().store().setInt(ClaveRecord(definicion_.nombre, modo), 0);
-    app().store().setInt(ClaveNivelJuego(modo, definicion_.nombre), 1);
+    app().store().setInt(ClaveRecord(Definicion().nombre, modo), 0);
+    app().store().setInt(ClaveNivelJuego(modo, Definicion().nombre), 1);
 }
 
 void ControladorJuego::Compartir() {
     app().device().share(CargarEnlaces(app()).tienda);
-}
-
-// ---- Helpers ----
-
-SoundManager* ControladorJuego::Sonidos() const {
-    return app().shared<SoundManager>().get();
-}
-
-void ControladorJuego::Sonar(const char* fuente) {
-    if (auto* sonidos = Sonidos())
-        if (const auto* f = sonidos->FuentePorNombre(fuente)) sonidos->Reproducir(*f);
-}
-
-void ControladorJuego::Disparar(const engine::Handle<engine::Node>& nodo, const char* trigger) {
-    Disparar(nodo.get(), trigger);
-}
-
-void ControladorJuego::Disparar(engine::Node* nodo, const char* trigger) {
-    if (!nodo) return;
-    if (auto* animador = nodo->get<engine::Animator>()) animador->SetTrigger(trigger);
 }
 
 }  // namespace quivela

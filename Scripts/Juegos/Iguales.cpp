@@ -57,11 +57,10 @@ void Iguales::RellenarListasIntsObjetos() {
 }
 
 void Iguales::RellenarJuegoInicial(int nivel) {
-    if (const auto fila = NivelDeIguales(dificultadGeneral, nivel)) {
-        conContornos = fila->conContornos;
-        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
-        conFiguraInterior = fila->conFiguraInterior;
-    }
+    const NivelIguales fila = NivelDeIguales(dificultadGeneral, nivel);
+    conContornos = fila.conContornos;
+    puntosGanadosPorAcierto = PuntosDelNivel(fila.divisor);
+    conFiguraInterior = fila.conFiguraInterior;
     SacarFiguraCentral();
     primeraFiguraSacada = true;
 }

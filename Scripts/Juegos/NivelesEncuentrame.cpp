@@ -1,5 +1,7 @@
 #include "Scripts/Juegos/NivelesEncuentrame.hpp"
 
+#include "Scripts/Juegos/FilaNivel.hpp"
+
 namespace quivela {
 
 namespace {
@@ -29,11 +31,11 @@ constexpr int kNivelSinFila = 27;
 }  // namespace
 
 NivelEncuentrame NivelDeEncuentrame(int modo, int nivel) {
-    const bool relax = modo == 1;
+    const FilaNivel fila = FilaDeNivel(modo, nivel);
     NivelEncuentrame n;
-    n.divisor = relax ? 40 : 42;
-    if (nivel < 1 || nivel > 30 || nivel == kNivelSinFila) return n;
-    const Fila& f = (relax ? kRelax : kDesafio)[nivel - 1];
+    n.divisor = fila.relax ? 40 : 42;
+    if (fila.otroNivel || fila.nivel == kNivelSinFila) return n;
+    const Fila& f = (fila.relax ? kRelax : kDesafio)[fila.nivel - 1];
     n.divisor = f.divisor;
     n.cartas = f.cartas;
     n.rotar = f.tipo != '-';

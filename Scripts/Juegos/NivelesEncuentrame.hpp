@@ -12,8 +12,8 @@ struct NivelEncuentrame {
     bool cambiarCentral = true;  // a miss brings a new central picture
 };
 
-// The row of mode 1 (Relax) or of any other mode (Desafio) for a level; level 27 and any level
-// outside 1 to 30 take the default row.
+// The row of a stored mode and level (FilaDeNivel); level 27 and the "any other" row are the
+// default row.
 NivelEncuentrame NivelDeEncuentrame(int modo, int nivel);
 
 }  // namespace quivela

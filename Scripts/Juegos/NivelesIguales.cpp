@@ -1,5 +1,7 @@
 #include "Scripts/Juegos/NivelesIguales.hpp"
 
+#include "Scripts/Juegos/FilaNivel.hpp"
+
 namespace quivela {
 
 namespace {
@@ -17,13 +19,12 @@ constexpr int kPrimerNivelInteriorDesafio = 12;
 
 }  // namespace
 
-std::optional<NivelIguales> NivelDeIguales(int modo, int nivel) {
-    if (modo != 1 && modo != 2) return std::nullopt;
-    const bool relax = modo == 1;
-    if (nivel < 1 || nivel > 30) return NivelIguales{relax ? 86 : 104, true, true};
-    const int interior = relax ? kPrimerNivelInteriorRelax : kPrimerNivelInteriorDesafio;
-    return NivelIguales{(relax ? kRelaxDivisor : kDesafioDivisor)[nivel - 1],
-                        nivel >= kPrimerNivelContorno, nivel >= interior};
+NivelIguales NivelDeIguales(int modo, int nivel) {
+    const FilaNivel fila = FilaDeNivel(modo, nivel);
+    if (fila.otroNivel) return NivelIguales{fila.relax ? 86 : 104, true, true};
+    const int interior = fila.relax ? kPrimerNivelInteriorRelax : kPrimerNivelInteriorDesafio;
+    return NivelIguales{(fila.relax ? kRelaxDivisor : kDesafioDivisor)[fila.nivel - 1],
+                        fila.nivel >= kPrimerNivelContorno, fila.nivel >= interior};
 }
 
 }  // namespace quivela

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 namespace quivela {
 
 // Set-up of one Iguales level.
@@ -10,8 +8,8 @@ struct NivelIguales {
     bool conFiguraInterior = false;  // figures carry a small inner figure
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
-// default row (divisor 86 / 104, contour and inner figure on). Any other mode sets nothing.
-std::optional<NivelIguales> NivelDeIguales(int modo, int nivel);
+// The row of a stored mode and level (FilaDeNivel); the "any other" row is divisor 86 / 104 with
+// contour and inner figure on.
+NivelIguales NivelDeIguales(int modo, int nivel);
 
 }  // namespace quivela

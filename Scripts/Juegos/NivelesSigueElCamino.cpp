@@ -1,5 +1,7 @@
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
 
+#include "Scripts/Juegos/FilaNivel.hpp"
+
 namespace quivela {
 
 namespace {
@@ -27,10 +29,9 @@ constexpr int kFilaOtroNivel = 30;
 
 }  // namespace
 
-std::optional<NivelSigueElCamino> NivelDeSigueElCamino(int modo, int nivel) {
-    if (modo != 1 && modo != 2) return std::nullopt;
-    const int fila = nivel >= 1 && nivel <= 30 ? nivel - 1 : kFilaOtroNivel;
-    return (modo == 1 ? kRelax : kDesafio)[fila];
+NivelSigueElCamino NivelDeSigueElCamino(int modo, int nivel) {
+    const FilaNivel fila = FilaDeNivel(modo, nivel);
+    return (fila.relax ? kRelax : kDesafio)[fila.otroNivel ? kFilaOtroNivel : fila.nivel - 1];
 }
 
 }  // namespace quivela

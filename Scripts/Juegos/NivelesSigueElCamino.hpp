@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 namespace quivela {
 
 // Set-up of one SigueElCamino level.
@@ -11,8 +9,7 @@ struct NivelSigueElCamino {
     float velocidadMosca = 0.f;      // seconds per leg of the flight
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
-// "any other" row of its mode. Any other mode sets nothing.
-std::optional<NivelSigueElCamino> NivelDeSigueElCamino(int modo, int nivel);
+// The row of a stored mode and level (FilaDeNivel).
+NivelSigueElCamino NivelDeSigueElCamino(int modo, int nivel);
 
 }  // namespace quivela

@@ -38,16 +38,6 @@ engine::Vec2 Interpolar(engine::Vec2 desde, engine::Vec2 hasta, float t, float d
     return desde + (hasta - desde) * f;
 }
 
-// Moves a node so that its pivot lands on a canvas point (its parent is not rotated).
-void PonerPosicionMundo(engine::Node& nodo, engine::Vec2 punto) {
-    const engine::Vec2 actual = nodo.worldPosition();
-    engine::Vec2 escala{1.f, 1.f};
-    if (nodo.parent()) escala = nodo.parent()->worldScale();
-    auto& pos = nodo.rect().anchoredPosition;
-    if (escala.x != 0.f) pos.x += (punto.x - actual.x) / escala.x;
-    if (escala.y != 0.f) pos.y += (punto.y - actual.y) / escala.y;
-}
-
 bool ImagenVisible(const engine::Node& hueco) {
     const engine::Image* imagen = ImagenHija(hueco);
     return imagen && imagen->node().activeSelf();
@@ -96,12 +86,11 @@ void SigueElCamino::RellenarPanelConHuecosInicialesVacios() {
 }
 
 void SigueElCamino::RellenarJuegoInicial(int nivel) {
-    if (const auto fila = NivelDeSigueElCamino(dificultadGeneral, nivel)) {
-        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
-        numeroObjetosSecuencia = fila->numeroObjetosSecuencia;
-        numeroParadasMosca = fila->numeroParadasMosca;
-        velocidadMosca = fila->velocidadMosca;
-    }
+    const NivelSigueElCamino fila = NivelDeSigueElCamino(dificultadGeneral, nivel);
+    puntosGanadosPorAcierto = PuntosDelNivel(fila.divisor);
+    numeroObjetosSecuencia = fila.numeroObjetosSecuencia;
+    numeroParadasMosca = fila.numeroParadasMosca;
+    velocidadMosca = fila.velocidadMosca;
     RellenarListaObjetosElegidos(numeroObjetosSecuencia);
     PonerFigurasIniciales();
     StartRoutine(MovimientoMosca());
@@ -128,17 +117,12 @@ void SigueElCamino::PonerFigurasIniciales() {
     }
 }
 
-// The flight is held while the pause panel is up, so neither the flight nor the clock runs
-// behind it; the clock and the taps wait for the flight's end.
-bool SigueElCamino::VueloDetenido() const {
-    return Estado() == EstadoJuego::EnPausa;
-}
-
+// The flight runs on play time, so it is held while the pause panel is up and neither the
+// flight nor the clock runs behind it; the clock and the taps wait for the flight's end.
 engine::Routine SigueElCamino::MovimientoMosca() {
     EmpezarTransicion();
-    const auto tiempoDeVuelo = [this] { return VueloDetenido() ? 0.f : app().time().deltaTime; };
     listaRecorridoMoscaObj.clear();
-    for (float t = 0.f; t < kEsperaAntesDeRuta; t += tiempoDeVuelo()) co_await engine::NextFrame{};
+    co_await EsperaJuego(kEsperaAntesDeRuta);
 
     for (int parada : SortearRecorrido(
              app().random(), static_cast<int>(listaHuecosUsadosObj.size()), numeroParadasMosca))
@@ -148,10 +132,10 @@ engine::Routine SigueElCamino::MovimientoMosca() {
         if (!moscaVoladora || !parada) break;
         const engine::Vec2 desde = moscaVoladora->worldPosition();
         const engine::Vec2 hasta = parada->worldPosition();
-        for (float t = 0.f; t < kEsperaEnParada; t += tiempoDeVuelo()) co_await engine::NextFrame{};
+        co_await EsperaJuego(kEsperaEnParada);
         for (float t = 0.f; t < velocidadMosca && moscaVoladora;) {
-            PonerPosicionMundo(*moscaVoladora, Interpolar(desde, hasta, t, velocidadMosca));
-            t += tiempoDeVuelo();
+            moscaVoladora->setWorldPosition(Interpolar(desde, hasta, t, velocidadMosca));
+            t += TiempoDeJuego();
             co_await engine::NextFrame{};
         }
         if (moscaVoladora)
@@ -159,13 +143,13 @@ engine::Routine SigueElCamino::MovimientoMosca() {
                 animador->SetTrigger("MoscaParada");
     }
 
-    for (float t = 0.f; t < kEsperaEnParada; t += tiempoDeVuelo()) co_await engine::NextFrame{};
+    co_await EsperaJuego(kEsperaEnParada);
     if (moscaVoladora) {
         const engine::Vec2 desde = moscaVoladora->rect().anchoredPosition;
         for (float t = 0.f; t < velocidadMosca && moscaVoladora;) {
             moscaVoladora->rect().anchoredPosition =
                 Interpolar(desde, kSalidaMosca, t, velocidadMosca);
-            t += tiempoDeVuelo();
+            t += TiempoDeJuego();
             co_await engine::NextFrame{};
         }
     }

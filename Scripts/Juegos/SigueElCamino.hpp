@@ -48,7 +48,6 @@ protected:
     void InicioPropio() override;
 
 private:
-    bool VueloDetenido() const;
     engine::Routine QuitarColor(engine::Handle<engine::Node> hueco, engine::Color color);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-private state of the app: delayed calls, routines, pending destruction and loads.
 // Game code never includes this.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ private:
         double due = 0;                // resume when now >= due (seconds wait)
         unsigned long long frame = 0;  // resume on a frame after this one (frame wait)
         bool waitFrame = false;
+        std::function<float()> clock;  // a WaitOn: resume once clockElapsed >= clockSeconds
+        float clockSeconds = 0.f;
+        float clockElapsed = 0.f;
         bool running = false;
         bool stopped = false;
     };

@@ -95,6 +95,14 @@ Vec2 Node::worldPosition() const {
     return placement().placed.apply({0, 0});
 }
 
+void Node::setWorldPosition(Vec2 canvasPoint) {
+    const Affine parentWorld = parent_ ? parent_->placement().world : Affine{};
+    Affine toParent;
+    if (!parentWorld.invert(toParent)) return;
+    const Vec2 step = toParent.apply(canvasPoint) - toParent.apply(worldPosition());
+    rect_.anchoredPosition = rect_.anchoredPosition + step;
+}
+
 Vec2 Node::worldScale() const {
     Vec2 s{1, 1};
     for (const Node* n = this; n; n = n->parent_)

@@ -39,6 +39,10 @@ public:
     Rect worldRect() const;
     // The pivot point in canvas units.
     Vec2 worldPosition() const;
+    // Moves the node (its anchored position) so that its pivot lands on a canvas point, through
+    // the parent's inverse transform (scaled and rotated parents included). A parent scaled to
+    // zero leaves the node where it is.
+    void setWorldPosition(Vec2 canvasPoint);
     // Accumulated scale and rotation (degrees) from the root down to this node.
     Vec2 worldScale() const;
     float worldRotation() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -12,8 +13,10 @@ namespace engine {
 class Routine {
 public:
     struct promise_type {
-        float waitSeconds = 0.f;  // > 0: resume once this much scaled time has passed
-        bool waitFrame = false;   // resume on the next frame
+        float waitSeconds = 0.f;       // > 0: resume once this much scaled time has passed
+        bool waitFrame = false;        // resume on the next frame
+        std::function<float()> clock;  // set: resume once clockSeconds of this clock passed
+        float clockSeconds = 0.f;
         std::exception_ptr error;
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -58,6 +61,7 @@ struct Wait {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().waitSeconds = seconds;
         h.promise().waitFrame = false;
+        h.promise().clock = nullptr;
     }
     void await_resume() const noexcept {}
 };
@@ -68,6 +72,23 @@ struct NextFrame {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().waitFrame = true;
         h.promise().waitSeconds = 0.f;
+        h.promise().clock = nullptr;
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitOn{0.2f, clock}: resume on the first later frame at which the frame times that
+// `clock` gave (asked once a frame, from the next frame on) add up to 0.2 s. A game clock that
+// stands still while its play is paused holds the wait. Held at time scale 0 like every wait.
+struct WaitOn {
+    float seconds;
+    std::function<float()> clock;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        h.promise().waitFrame = false;
+        h.promise().waitSeconds = 0.f;
+        h.promise().clock = clock;
+        h.promise().clockSeconds = seconds;
     }
     void await_resume() const noexcept {}
 };

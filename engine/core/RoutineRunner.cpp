@@ -40,6 +40,10 @@ bool RoutineRunner::step(Entry& e, double now, unsigned long long frame) {
     e.frame = frame;
     e.waitFrame = p.waitFrame;
     e.due = now + double(p.waitSeconds);
+    e.clock = std::move(p.clock);
+    p.clock = nullptr;
+    e.clockSeconds = p.clockSeconds;
+    e.clockElapsed = 0.f;
     return true;
 }
 
@@ -81,7 +85,13 @@ void RoutineRunner::run(double now, unsigned long long frame, bool holdFrames) {
             continue;
         }
         if (e.frame >= frame) continue;
-        if (e.waitFrame ? holdFrames : now < e.due) continue;
+        if (e.clock) {
+            if (holdFrames) continue;
+            e.clockElapsed += e.clock();
+            if (e.clockElapsed < e.clockSeconds) continue;
+        } else if (e.waitFrame ? holdFrames : now < e.due) {
+            continue;
+        }
         step(e, now, frame);
     }
     sweep();

@@ -77,6 +77,31 @@ TEST_F(NodeTest, RectTransformPlacesNodesInCanvasUnits) {
     EXPECT_FALSE(bar.containsPoint({540, 960}));
 }
 
+TEST_F(NodeTest, SetWorldPositionLandsThePivotThroughScaledAndRotatedParents) {
+    struct Case {
+        engine::Vec2 scale;
+        float rotation;
+    };
+    for (const Case& c :
+         {Case{{1, 1}, 0}, Case{{0.5f, 2}, 0}, Case{{1.5f, 1.5f}, 90}, Case{{0.8f, 0.6f}, 33}}) {
+        SCOPED_TRACE(testing::Message() << c.scale.x << "x" << c.scale.y << " r" << c.rotation);
+        root->rect().scale = c.scale;
+        root->rect().rotation = c.rotation;
+        Node& dot = root->createChild("dot");
+        dot.rect().anchoredPosition = {-120, 75};
+        dot.setWorldPosition({300, 1400});
+        expectNear(dot.worldPosition(), 300, 1400);
+        dot.destroy();
+    }
+    // A parent scaled to nothing leaves the node where it is.
+    root->rect().rotation = 0;
+    root->rect().scale = {0, 1};
+    Node& dot = root->createChild("dot");
+    dot.rect().anchoredPosition = {5, 6};
+    dot.setWorldPosition({300, 1400});
+    expectNear(dot.rect().anchoredPosition, 5, 6);
+}
+
 TEST_F(NodeTest, DestructionWaitsForTheEndOfTheFrameThenHandlesReadNull) {
     Node& piece = root->createChild("piece");
     auto& probe = piece.add<Probe>();

@@ -149,6 +149,32 @@ TEST_F(TimeTest, RoutineStoppingItselfEndsAtItsNextWait) {
     EXPECT_EQ(p->calls, (std::vector<std::string>{"after stop"}));
 }
 
+// A wait on a clock of the caller's: it adds up what the clock gives each frame, so a clock
+// that stands still holds the wait; the time scale at 0 holds it too.
+TEST_F(TimeTest, WaitOnAddsUpItsOwnClock) {
+    bool held = false;
+    auto body = [](Probe& p, bool& held) -> Routine {
+        p.record("start");
+        co_await engine::WaitOn{0.5f,
+                                [&p, &held] { return held ? 0.f : p.app().time().deltaTime; }};
+        p.record("done");
+    };
+    p->StartRoutine(body(*p, held));
+    h->advance(0.3f, 0.1f);
+    held = true;
+    h->advance(2.f, 0.1f);
+    EXPECT_EQ(p->count("done"), 0);
+    held = false;
+    app().time().timeScale = 0.f;
+    h->advance(2.f, 0.1f);
+    EXPECT_EQ(p->count("done"), 0);
+    app().time().timeScale = 1.f;
+    h->advance(0.15f, 0.1f);
+    EXPECT_EQ(p->count("done"), 0);
+    h->advance(0.1f, 0.1f);
+    EXPECT_EQ(p->count("done"), 1);
+}
+
 TEST_F(TimeTest, TimeScaleZeroHoldsCallsRoutinesAndFixedStepsButNotUnscaledTime) {
     p->Invoke("A", 0.1f);
     p->StartRoutine(Steps(*p, 0.1f));

@@ -32,7 +32,13 @@ public:
         co_await engine::NextFrame{};
         SumarPuntosAcierto();
     }
+    // A game's own step that waits on play time.
+    engine::Routine EsperarUnSegundoDeJuego() {
+        co_await EsperaJuego(1.f);
+        ++esperasAcabadas;
+    }
     int rellenos = 0;
+    int esperasAcabadas = 0;
     bool jugandoAlAcabar = true;
 };
 
@@ -271,6 +277,55 @@ TEST_F(FlujoJuego, PausaSostieneElRelojPeroNoLosEfectos) {
     EXPECT_EQ(h.get<engine::Image>("fondoJuego")->color.a, 1.f);
     h.advance(1.f);
     EXPECT_LT(e.time, t);
+}
+
+// A game's own step ends the play behind the pause panel (by a delayed call by name, as a game
+// ends after its last round): the pause closes, so only the final panel shows, with time
+// running again.
+TEST_F(FlujoJuego, FinBajoElPanelDePausaCierraLaPausa) {
+    for (const char* juego : {"JuegoPrueba", "JuegoPruebaSinReloj"}) {
+        SCOPED_TRACE(juego);
+        Veterano(juego);
+        ASSERT_TRUE(h.load(juego));
+        EmpezarJuego(h);
+        auto& j = C();
+        j.Invoke("AcabarJuego", 0.7f);
+        j.BotonPause();
+        if (std::string(juego) == "JuegoPruebaSinReloj") {
+            h.advance(2.f);
+            ASSERT_FALSE(j.acabado);         // time scale 0: the call waits
+            h.app().time().timeScale = 1.f;  // as a step the pause does not hold would run
+        }
+        h.advance(1.f);
+        ASSERT_TRUE(j.acabado);
+        EXPECT_EQ(j.Estado(), EstadoJuego::Acabado);
+        EXPECT_FALSE(h.active("panelPausa"));
+        EXPECT_TRUE(h.active("panelFinal"));
+        EXPECT_EQ(h.get<engine::Image>("fondoJuego")->color.a, 1.f);
+        EXPECT_EQ(h.app().time().timeScale, 1.f);
+        j.ContinuarDesdePause();  // a late press of the hidden panel's button does nothing
+        EXPECT_TRUE(h.active("panelFinal"));
+        EXPECT_FALSE(j.jugando);
+    }
+}
+
+// Waits on play time stand still while paused, also where pause only clears the flag.
+TEST_F(FlujoJuego, EsperaDeJuegoSeDetieneEnPausa) {
+    Veterano("JuegoPrueba");
+    ASSERT_TRUE(h.load("JuegoPrueba"));
+    EmpezarJuego(h);
+    auto& j = *Controlador<JuegoPrueba>(h);
+    j.StartRoutine(j.EsperarUnSegundoDeJuego());
+    h.advance(0.5f);
+    j.BotonPause();
+    EXPECT_EQ(j.TiempoDeJuego(), 0.f);
+    h.advance(3.f);
+    EXPECT_EQ(j.esperasAcabadas, 0);
+    j.ContinuarDesdePause();
+    h.advance(0.4f);
+    EXPECT_EQ(j.esperasAcabadas, 0);
+    h.advance(0.2f);
+    EXPECT_EQ(j.esperasAcabadas, 1);
 }
 
 TEST_F(FlujoJuego, ReiniciarYSalirNoGuardanNada) {

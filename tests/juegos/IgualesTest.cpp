@@ -215,13 +215,15 @@ TEST_F(IgualesTest, ElRelojSeAcabaMientrasSeMemoriza) {
     EXPECT_FALSE(juego->jugando);
 }
 
-TEST_F(IgualesTest, OtroModoSoloSacaLaPrimeraFigura) {
+// A stored mode other than 1 or 2 leaves level 0 and plays the Desafio "any other" row.
+TEST_F(IgualesTest, OtroModoJuegaLaFilaDeOtroNivelDeDesafio) {
     Empezar(4);
-    EXPECT_EQ(juego->puntosGanadosPorAcierto, 0);
+    EXPECT_EQ(juego->nivelJuego, 0);
     EXPECT_TRUE(juego->primeraFiguraSacada);
     EXPECT_NE(juego->figuraNueva, 0);
-    EXPECT_FALSE(h.active("imagenContorno"));
-    EXPECT_FALSE(h.active("imagenFiguraPequenya"));
+    EXPECT_TRUE(juego->conContornos);
+    EXPECT_TRUE(juego->conFiguraInterior);
+    EXPECT_TRUE(h.active("imagenContorno"));
 }
 
 // From the game list, a bot that answers right plays a whole play in each mode and leaves to the

@@ -39,13 +39,12 @@ TEST(NivelesIguales, PuntosYAjustesPorNivelEnAmbosModos) {
         SCOPED_TRACE(f.nivel);
         const auto relax = NivelDeIguales(1, f.nivel);
         const auto desafio = NivelDeIguales(2, f.nivel);
-        ASSERT_TRUE(relax && desafio);
-        EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, f.nivel, relax->divisor), f.puntosRelax);
-        EXPECT_EQ(relax->conContornos, f.contornoRelax);
-        EXPECT_EQ(relax->conFiguraInterior, f.interiorRelax);
-        EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, f.nivel, desafio->divisor), f.puntosDesafio);
-        EXPECT_EQ(desafio->conContornos, f.contornoDesafio);
-        EXPECT_EQ(desafio->conFiguraInterior, f.interiorDesafio);
+        EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, f.nivel, relax.divisor), f.puntosRelax);
+        EXPECT_EQ(relax.conContornos, f.contornoRelax);
+        EXPECT_EQ(relax.conFiguraInterior, f.interiorRelax);
+        EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, f.nivel, desafio.divisor), f.puntosDesafio);
+        EXPECT_EQ(desafio.conContornos, f.contornoDesafio);
+        EXPECT_EQ(desafio.conFiguraInterior, f.interiorDesafio);
     }
 }
 
@@ -54,17 +53,11 @@ TEST(NivelesIguales, NivelFueraDeRangoTomaLaFilaPorDefecto) {
         SCOPED_TRACE(nivel);
         const auto relax = NivelDeIguales(1, nivel);
         const auto desafio = NivelDeIguales(2, nivel);
-        ASSERT_TRUE(relax && desafio);
-        EXPECT_EQ(relax->divisor, 86);
-        EXPECT_EQ(desafio->divisor, 104);
-        EXPECT_TRUE(relax->conContornos && relax->conFiguraInterior);
-        EXPECT_TRUE(desafio->conContornos && desafio->conFiguraInterior);
+        EXPECT_EQ(relax.divisor, 86);
+        EXPECT_EQ(desafio.divisor, 104);
+        EXPECT_TRUE(relax.conContornos && relax.conFiguraInterior);
+        EXPECT_TRUE(desafio.conContornos && desafio.conFiguraInterior);
     }
-}
-
-TEST(NivelesIguales, OtroModoNoAjustaNada) {
-    EXPECT_FALSE(NivelDeIguales(0, 5));
-    EXPECT_FALSE(NivelDeIguales(3, 5));
 }
 
 }  // namespace

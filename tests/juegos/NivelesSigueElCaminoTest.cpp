@@ -40,11 +40,10 @@ TEST(NivelesSigueElCamino, TodasLasFilas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "modo " << c.modo << " nivel " << c.nivel);
         const auto fila = NivelDeSigueElCamino(c.modo, c.nivel);
-        ASSERT_TRUE(fila);
-        EXPECT_EQ(fila->divisor, c.divisor);
-        EXPECT_EQ(fila->numeroObjetosSecuencia, c.imagenes);
-        EXPECT_EQ(fila->numeroParadasMosca, c.paradas);
-        EXPECT_EQ(fila->velocidadMosca, c.tramo);
+        EXPECT_EQ(fila.divisor, c.divisor);
+        EXPECT_EQ(fila.numeroObjetosSecuencia, c.imagenes);
+        EXPECT_EQ(fila.numeroParadasMosca, c.paradas);
+        EXPECT_EQ(fila.velocidadMosca, c.tramo);
     }
 }
 
@@ -55,22 +54,16 @@ TEST(NivelesSigueElCamino, TodasLasFilasCabenEnElTablero) {
         for (int nivel = 0; nivel <= 31; ++nivel) {
             SCOPED_TRACE(testing::Message() << "modo " << modo << " nivel " << nivel);
             const auto fila = NivelDeSigueElCamino(modo, nivel);
-            ASSERT_TRUE(fila);
-            EXPECT_GE(fila->numeroObjetosSecuencia, 3);
-            EXPECT_LE(fila->numeroObjetosSecuencia, 12);
-            EXPECT_GE(fila->numeroParadasMosca, 4);
-            EXPECT_LE(fila->numeroParadasMosca, 10);
-            EXPECT_GT(fila->velocidadMosca, 0.f);
+            EXPECT_GE(fila.numeroObjetosSecuencia, 3);
+            EXPECT_LE(fila.numeroObjetosSecuencia, 12);
+            EXPECT_GE(fila.numeroParadasMosca, 4);
+            EXPECT_LE(fila.numeroParadasMosca, 10);
+            EXPECT_GT(fila.velocidadMosca, 0.f);
             if (modo == 1) {
-                EXPECT_EQ(fila->velocidadMosca, 1.0f);
+                EXPECT_EQ(fila.velocidadMosca, 1.0f);
             }
         }
     }
-}
-
-TEST(NivelesSigueElCamino, OtroModoNoAjustaNada) {
-    EXPECT_FALSE(NivelDeSigueElCamino(0, 1));
-    EXPECT_FALSE(NivelDeSigueElCamino(7, 18));
 }
 
 }  // namespace

@@ -291,15 +291,15 @@ TEST_F(SigueElCaminoTest, ContinuarAntesDeDibujarLaRuta) {
     EXPECT_TRUE(h.triggers("puntuacionText").empty());
 }
 
-TEST_F(SigueElCaminoTest, OtroModoSinImagenesYElRelojSeAcabaConCero) {
+// A stored mode other than 1 or 2 leaves level 0 and plays the Desafio "any other" row.
+TEST_F(SigueElCaminoTest, OtroModoJuegaLaFilaDeOtroNivelDeDesafio) {
     Empezar(0);
-    EXPECT_TRUE(juego->listaHuecosUsadosObj.empty());
-    EXPECT_NEAR(HastaFinDelVuelo(), 1.2f, 0.1f);
-    EXPECT_TRUE(h.active("recorreTitulo"));
-    EXPECT_TRUE(juego->listaRecorridoMoscaObj.empty());
-    h.advance(26.f);
-    EXPECT_TRUE(juego->acabado);
-    EXPECT_EQ(juego->puntuacionInt, 0);
+    EXPECT_EQ(juego->nivelJuego, 0);
+    EXPECT_EQ(juego->listaHuecosUsadosObj.size(), 12u);
+    EXPECT_EQ(juego->numeroParadasMosca, 10);
+    HastaFinDelVuelo();
+    EXPECT_EQ(juego->listaRecorridoMoscaObj.size(), 10u);
+    EXPECT_TRUE(juego->jugando);
 }
 
 // From the game list, a bot that follows every route plays a whole play in each mode and leaves to

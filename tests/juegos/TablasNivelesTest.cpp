@@ -1,0 +1,91 @@
+// Every level table, at every stored mode and level a player's store may hold, yields a row
+// the game can play.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Scripts/Juegos/FilaNivel.hpp"
+#include "Scripts/Juegos/NivelesEncuentrame.hpp"
+#include "Scripts/Juegos/NivelesIguales.hpp"
+#include "Scripts/Juegos/NivelesSigueElCamino.hpp"
+
+namespace quivela {
+namespace {
+
+TEST(FilaNivel, ModoYNivelFueraDeLoHabitual) {
+    struct Caso {
+        int modo, nivel;
+        bool relax, otroNivel;
+        int cercano;
+    };
+    const Caso casos[] = {
+        {1, 1, true, false, 1}, {1, 30, true, false, 30}, {2, 15, false, false, 15},
+        {0, 0, false, true, 1}, {3, 7, false, false, 7},  {-1, 31, false, true, 30},
+        {1, -5, true, true, 1}, {2, 31, false, true, 30}, {1, 0, true, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "modo " << c.modo << " nivel " << c.nivel);
+        const FilaNivel f = FilaDeNivel(c.modo, c.nivel);
+        EXPECT_EQ(f.relax, c.relax);
+        EXPECT_EQ(f.otroNivel, c.otroNivel);
+        EXPECT_EQ(f.nivel, c.cercano);
+    }
+}
+
+// A game's table and what makes one of its rows playable (empty: playable).
+struct Tabla {
+    std::string juego;
+    std::function<std::string(int modo, int nivel)> fallo;
+};
+
+std::string Si(bool falla, const char* que) {
+    return falla ? que : "";
+}
+
+const std::vector<Tabla>& Tablas() {
+    static const std::vector<Tabla> tablas = {
+        {"Encuentrame",
+         [](int modo, int nivel) {
+             const NivelEncuentrame n = NivelDeEncuentrame(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") + Si(n.cartas < 2 || n.cartas > 48, "cartas");
+         }},
+        {"Iguales",
+         [](int modo, int nivel) {
+             return Si(NivelDeIguales(modo, nivel).divisor <= 0, "divisor");
+         }},
+        {"SigueElCamino",
+         [](int modo, int nivel) {
+             const NivelSigueElCamino n = NivelDeSigueElCamino(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") +
+                    Si(n.numeroObjetosSecuencia < 2 || n.numeroObjetosSecuencia > 17, "imagenes") +
+                    Si(n.numeroParadasMosca < 1, "paradas") + Si(n.velocidadMosca <= 0.f, "vuelo");
+         }},
+    };
+    return tablas;
+}
+
+TEST(TablasNiveles, TodoModoYNivelDanUnaFilaJugable) {
+    std::vector<int> niveles = {-5, 0, 31};
+    for (int n = 1; n <= 30; ++n) niveles.push_back(n);
+    for (const Tabla& t : Tablas())
+        for (int modo : {-1, 0, 1, 2, 3})
+            for (int nivel : niveles)
+                EXPECT_EQ(t.fallo(modo, nivel), "")
+                    << t.juego << " modo " << modo << " nivel " << nivel;
+}
+
+// Any mode other than 1 plays the Desafio rows.
+TEST(TablasNiveles, OtroModoJuegaLasFilasDeDesafio) {
+    for (int nivel : {0, 5, 31}) {
+        SCOPED_TRACE(nivel);
+        EXPECT_EQ(NivelDeIguales(0, nivel).divisor, NivelDeIguales(2, nivel).divisor);
+        EXPECT_EQ(NivelDeSigueElCamino(3, nivel).numeroParadasMosca,
+                  NivelDeSigueElCamino(2, nivel).numeroParadasMosca);
+        EXPECT_EQ(NivelDeEncuentrame(-1, nivel).cartas, NivelDeEncuentrame(2, nivel).cartas);
+    }
+}
+
+}  // namespace
+}  // namespace quivela
