@@ -10,6 +10,7 @@
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 #include "Scripts/ExplicacionKVT.hpp"
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
+#include "Scripts/Juegos/EnElEspejo.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/Juegos/IgualQueTu.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
@@ -33,6 +34,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ControladorEntrenamientoDiario>("ControladorEntrenamientoDiario");
     registro.add<ControladorEstadisticasFinEntren>("ControladorEstadisticasFinEntren");
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
+    registro.add<EnElEspejo>("EnElEspejo");
     registro.add<Encuentrame>("Encuentrame");
     registro.add<DeMenorAMayor>("DeMenorAMayor");
     registro.add<Iguales>("Iguales");

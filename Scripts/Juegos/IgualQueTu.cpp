@@ -37,7 +37,7 @@ void IgualQueTu::AsignarHuecosObjAListas() {
 
 void IgualQueTu::RellenarListaIndices() {
     listaIndiceInt.clear();
-    for (int i = 1; i <= kImagenesDistintas; ++i) listaIndiceInt.push_back(i);
+    for (int i = 1; i <= kImagenesCam; ++i) listaIndiceInt.push_back(i);
 }
 
 void IgualQueTu::RellenarListaObjetosElegidos(int count) {
@@ -60,28 +60,15 @@ void IgualQueTu::RellenarJuegoInicial(int nivel) {
         modelo = ApilarModelo(app().random(), alturas, listaObjetosEspejoArribaInt);
         jugador = InsertarExtras(app().random(), modelo, alturas, numeroSobranteObjetosPanel);
     }
-    DibujarPanel(listaPosicionesEspejoArribaObj, modelo);
-    DibujarPanel(listaPosicionesEspejoAbajoObj, jugador);
-}
-
-void IgualQueTu::DibujarPanel(const std::vector<engine::Handle<engine::Node>>& huecos,
-                              const PanelIgualQueTu& panel) {
-    for (std::size_t i = 0; i < huecos.size(); ++i) {
-        engine::Node* hueco = huecos[i].get();
-        engine::Node* imagen = hueco ? hueco->child(0) : nullptr;
-        if (!imagen) continue;
-        imagen->setActive(panel[i] != 0);
-        if (panel[i] != 0)
-            if (auto* dibujo = imagen->get<engine::Image>())
-                dibujo->sprite = RutaImagenCam(panel[i]);
-    }
+    DibujarHuecos(listaPosicionesEspejoArribaObj, modelo);
+    DibujarHuecos(listaPosicionesEspejoAbajoObj, jugador);
 }
 
 void IgualQueTu::ObjetoClicado(const engine::MethodArgs& args) {
     if (!PuedeTocar()) return;
     const auto hueco = IndiceDelBoton(args, kHuecosPanel);
     if (!hueco || !QuitarImagen(jugador, *hueco)) return;
-    DibujarPanel(listaPosicionesEspejoAbajoObj, jugador);
+    DibujarHuecos(listaPosicionesEspejoAbajoObj, jugador);
     Sonar("seleccion1");
     if (jugador == modelo) Acierto();
 }

@@ -44,8 +44,6 @@ protected:
 
 private:
     void TerminarRonda(float espera);
-    void DibujarPanel(const std::vector<engine::Handle<engine::Node>>& huecos,
-                      const PanelIgualQueTu& panel);
 };
 
 }  // namespace quivela

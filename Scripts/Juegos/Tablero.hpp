@@ -61,6 +61,9 @@ void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas);
 // Takes every child out of the layout at once and destroys it at the end of the frame.
 void VaciarContenedor(engine::Node& contenedor);
 
+// The "cam" pictures of the shared picture set: ids 1 to 17.
+inline constexpr int kImagenesCam = 17;
+
 // Picture paths of the shared picture set: "<folder><id>" and "<folder>cam<id>".
 std::string RutaImagenComun(int id);
 std::string RutaImagenCam(int id);

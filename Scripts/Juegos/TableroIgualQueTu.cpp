@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Scripts/Juegos/Sorteos.hpp"
+#include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/Random.hpp"
 
 namespace quivela {
@@ -56,7 +57,7 @@ PanelIgualQueTu InsertarExtras(engine::Random& azar, const PanelIgualQueTu& mode
         for (int k = a - 1; k >= p; --k)
             panel[static_cast<std::size_t>(HuecoDePila(c, k + 1))] =
                 panel[static_cast<std::size_t>(HuecoDePila(c, k))];
-        panel[static_cast<std::size_t>(HuecoDePila(c, p))] = azar.range(1, kImagenesDistintas + 1);
+        panel[static_cast<std::size_t>(HuecoDePila(c, p))] = azar.range(1, kImagenesCam + 1);
     }
     return panel;
 }

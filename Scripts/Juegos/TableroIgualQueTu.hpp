@@ -14,7 +14,6 @@ namespace quivela {
 inline constexpr int kColumnasPanel = 4;
 inline constexpr int kFilasPanel = 6;
 inline constexpr int kHuecosPanel = kColumnasPanel * kFilasPanel;
-inline constexpr int kImagenesDistintas = 17;
 using PanelIgualQueTu = std::array<int, kHuecosPanel>;
 using AlturasColumnas = std::array<int, kColumnasPanel>;
 

@@ -3,6 +3,7 @@
 // start a play.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "Scripts/Juegos/ControladorJuego.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
+#include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/testkit/Harness.hpp"
@@ -138,6 +140,18 @@ inline bool TocarCentro(Harness& h, engine::Node& nodo) {
         nodo.worldTransform().apply({nodo.size().x * (0.5f - nodo.rect().pivot.x),
                                      nodo.size().y * (0.5f - nodo.rect().pivot.y)});
     return h.tapAt(centro) == &nodo;
+}
+
+// What a board of slots named `<prefijo>1` to `<prefijo>N` shows: the picture id on each
+// slot's child 0, 0 where that picture is hidden.
+template <std::size_t N>
+std::array<int, N> IdsMostrados(Harness& h, const std::string& prefijo) {
+    std::array<int, N> ids{};
+    for (std::size_t i = 0; i < N; ++i) {
+        engine::Node* imagen = h.node(prefijo + std::to_string(i + 1))->child(0);
+        if (imagen->activeSelf()) ids[i] = IdDeImagen(*imagen->get<engine::Image>());
+    }
+    return ids;
 }
 
 // The Encuentrame card that shows the central picture (null when none does).

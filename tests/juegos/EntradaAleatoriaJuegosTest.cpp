@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos, testing::Values("DeMe
                          [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos,
-                         testing::Values("Laboratorio", "IgualQueTu"),
+                         testing::Values("Laboratorio", "IgualQueTu", "EnElEspejo"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

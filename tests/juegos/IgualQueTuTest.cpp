@@ -165,15 +165,8 @@ protected:
     void Resolver() {
         for (int i = 0; i < 10 && Sobrante() >= 0; ++i) ASSERT_TRUE(h.tap(Hueco(Sobrante())));
     }
-    // What a panel shows: the picture number of each slot, 0 where its picture is hidden.
-    PanelIgualQueTu Mostrado(const std::string& prefijo) const {
-        PanelIgualQueTu panel{};
-        for (int i = 0; i < kHuecosPanel; ++i) {
-            engine::Node* imagen = h.node(prefijo + std::to_string(i + 1))->child(0);
-            if (imagen->activeSelf())
-                panel[std::size_t(i)] = IdDeImagen(*imagen->get<engine::Image>());
-        }
-        return panel;
+    PanelIgualQueTu Mostrado(const std::string& prefijo) {
+        return IdsMostrados<kHuecosPanel>(h, prefijo);
     }
 
     AssetsDePrueba assets;
