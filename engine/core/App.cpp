@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/AppInternals.hpp"
@@ -348,24 +349,32 @@ void App::advance(float seconds, float step) {
 
 bool App::busy() const {
     auto& in = *internals_;
-    if (!in.scheduler.empty() || !in.routines.empty() || in.hasPendingScene ||
-        !in.pendingDestroy.empty())
-        return true;
-    if (!scene_) return false;
+    if (!in.scheduler.empty() || !in.routines.empty()) return true;
+    return secondsUntilDue() == 0.0;
+}
+
+double App::secondsUntilDue() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    auto& in = *internals_;
+    if (in.hasPendingScene || !in.pendingDestroy.empty()) return 0.0;
     bool moving = false;
-    forEachActive(scene_->canvas(), [&](Node& n) {
-        if (moving) return;
-        for (auto& c : n.components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->enabled && (!b->started || b->wantsFrames())) moving = true;
-            } else if (auto* a = dynamic_cast<Animator*>(c.get())) {
-                if (a->isPlaying() || !a->idleClip.empty()) moving = true;
-            } else if (auto* bt = dynamic_cast<Button*>(c.get())) {
-                if (bt->pressedTimer > 0.f) moving = true;
+    if (scene_)
+        forEachActive(scene_->canvas(), [&](Node& n) {
+            if (moving) return;
+            for (auto& c : n.components()) {
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                    if (b->enabled && (!b->started || b->wantsFrames())) moving = true;
+                } else if (auto* a = dynamic_cast<Animator*>(c.get())) {
+                    if (a->isPlaying() || !a->idleClip.empty()) moving = true;
+                } else if (auto* bt = dynamic_cast<Button*>(c.get())) {
+                    if (bt->pressedTimer > 0.f) moving = true;
+                }
             }
-        }
-    });
-    return moving;
+        });
+    if (moving) return 0.0;
+    double due = std::min(in.scheduler.nextDue(), in.routines.nextDue());
+    if (due == kNever || time_.timeScale <= 0.f) return kNever;
+    return std::max(0.0, (due - time_.time) / time_.timeScale);
 }
 
 namespace {

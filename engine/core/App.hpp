@@ -80,6 +80,11 @@ public:
     void advance(float seconds, float step = 1.f / 60.f);
     // True when something is scheduled to move (tween, routine, delayed call, Update users...).
     bool busy() const;
+    // Real seconds until the next frame has work: 0 when the next frame does (a tween plays,
+    // a behaviour updates every frame, a routine waits a frame, work is pending), the time to
+    // the next delayed call or routine wait otherwise, infinity when nothing is due (also
+    // while the time scale is 0 and only timers wait).
+    double secondsUntilDue() const;
 
     // Input: a tap at a canvas point (y up). Returns the node that took it, if any.
     Node* tapCanvas(Vec2 canvasPoint);

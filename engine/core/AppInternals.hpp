@@ -23,6 +23,8 @@ public:
     void cancel(const Behaviour* owner, const std::string* method);  // null method: all
     bool has(const Behaviour* owner, const std::string& method) const;
     bool empty() const;
+    // The earliest due time of a live call; infinity when there is none.
+    double nextDue() const;
     // Runs every call due at `now` that was scheduled before this pass began; calls added
     // meanwhile wait for a later pass. Repeating calls run at most once a pass.
     void run(double now);
@@ -50,6 +52,9 @@ public:
     void stopAll(const Behaviour* owner);
     bool running(RoutineId id) const;
     bool empty() const;
+    // The earliest time a live routine resumes (minus infinity: on the next frame); infinity
+    // when there is none.
+    double nextDue() const;
     // Resumes every routine whose wait is over. Frame waits are held while `holdFrames`.
     void run(double now, unsigned long long frame, bool holdFrames);
     void clear();

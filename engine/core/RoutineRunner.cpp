@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/AppInternals.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -72,6 +73,16 @@ bool RoutineRunner::running(RoutineId id) const {
 bool RoutineRunner::empty() const {
     return std::none_of(entries_.begin(), entries_.end(),
                         [](const auto& e) { return !e->stopped && !e->owner.expired(); });
+}
+
+double RoutineRunner::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e->stopped || e->owner.expired()) continue;
+        if (e->waitFrame) return -std::numeric_limits<double>::infinity();
+        due = std::min(due, e->due);
+    }
+    return due;
 }
 
 void RoutineRunner::run(double now, unsigned long long frame, bool holdFrames) {

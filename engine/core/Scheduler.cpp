@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/AppInternals.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -30,6 +31,13 @@ bool Scheduler::has(const Behaviour* owner, const std::string& method) const {
 bool Scheduler::empty() const {
     return std::none_of(entries_.begin(), entries_.end(),
                         [](const auto& e) { return !e->cancelled && !e->owner.expired(); });
+}
+
+double Scheduler::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_)
+        if (!e->cancelled && !e->owner.expired()) due = std::min(due, e->due);
+    return due;
 }
 
 void Scheduler::run(double now) {

@@ -1,11 +1,10 @@
 #include "engine/desktop/WindowLoop.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <set>
+#include <cmath>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/render/SdlRenderer.hpp"
 
@@ -13,90 +12,112 @@ namespace engine {
 
 namespace {
 
-constexpr double kFrameCap = 1.0 / 60.0;
-constexpr int kIdleWaitMs = 1000;
+constexpr double kDefaultInterval = 1.0 / 60.0;
 
-class EventHandler {
-public:
-    EventHandler(App& app, SdlRenderer& renderer) : app_(app), renderer_(renderer) {}
-
-    void handle(const SDL_Event& e) {
-        switch (e.type) {
-            case SDL_QUIT:
-                app_.requestQuit();
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    app_.setScreenSize(renderer_.outputSize());
-                break;
-            case SDL_KEYDOWN:
-                if ((e.key.keysym.sym == SDLK_ESCAPE ||
-                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
-                    app_.device().backLeavesApp)
-                    app_.requestQuit();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                // Touches come as finger events; SDL's mouse copies of them are skipped.
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                    Vec2 k = renderer_.pixelsPerPoint();
-                    app_.tapScreen({static_cast<float>(e.button.x) * k.x,
-                                    static_cast<float>(e.button.y) * k.y});
-                }
-                break;
-            case SDL_FINGERDOWN:
-                if (app_.device().multiTouch || fingers_.empty()) {
-                    Vec2 out = renderer_.outputSize();
-                    app_.tapScreen({e.tfinger.x * out.x, e.tfinger.y * out.y});
-                }
-                fingers_.insert(e.tfinger.fingerId);
-                break;
-            case SDL_FINGERUP:
-                fingers_.erase(e.tfinger.fingerId);
-                break;
-            default:
-                break;
-        }
-    }
-
-private:
-    App& app_;
-    SdlRenderer& renderer_;
-    std::set<SDL_FingerID> fingers_;
-};
+double displayInterval(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return kDefaultInterval;
+}
 
 }  // namespace
+
+WindowLoop::WindowLoop(App& app, SdlRenderer& renderer)
+    : app_(app),
+      renderer_(renderer),
+      ticks_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      last_(SDL_GetPerformanceCounter()),
+      interval_(displayInterval(renderer.window())),
+      drawnBefore_(renderer.framesDrawn()) {
+    // Nothing follows a moving pointer: its events would only wake a still screen.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+}
+
+void WindowLoop::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            app_.requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                app_.setScreenSize(renderer_.outputSize());
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                renderer_.invalidate();
+            break;
+        case SDL_KEYDOWN:
+            if ((e.key.keysym.sym == SDLK_ESCAPE ||
+                 e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+                app_.device().backLeavesApp)
+                app_.requestQuit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches come as finger events; SDL's mouse copies of them are skipped.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                Vec2 k = renderer_.pixelsPerPoint();
+                app_.tapScreen(
+                    {static_cast<float>(e.button.x) * k.x, static_cast<float>(e.button.y) * k.y});
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (app_.device().multiTouch || fingers_.empty()) {
+                Vec2 out = renderer_.outputSize();
+                app_.tapScreen({e.tfinger.x * out.x, e.tfinger.y * out.y});
+            }
+            fingers_.insert(e.tfinger.fingerId);
+            break;
+        case SDL_FINGERUP:
+            fingers_.erase(e.tfinger.fingerId);
+            break;
+        default:
+            break;
+    }
+}
+
+bool WindowLoop::step() {
+    if (app_.device().keepAwake != awake_) {
+        awake_ = app_.device().keepAwake;
+        awake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (app_.quitRequested()) return false;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last_) / ticks_;
+    if (slept_) dt = std::min(dt, interval_);  // time asleep on a still screen moved nothing
+    last_ = now;
+    app_.frame(static_cast<float>(dt));
+    presented_ = renderer_.framesDrawn() != drawnBefore_;
+    drawnBefore_ = renderer_.framesDrawn();
+    spent_ = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_;
+    return !app_.quitRequested();
+}
+
+FrameWait WindowLoop::nextWait() const {
+    return frameWait(app_.secondsUntilDue(), spent_, presented_ && renderer_.vsync(), interval_,
+                     Time::kMaxFrame);
+}
+
+void WindowLoop::wait() {
+    FrameWait w = nextWait();
+    slept_ = std::isinf(w.seconds);
+    SDL_Event e;
+    if (!w.endsOnEvent) {
+        if (w.seconds > 0) SDL_Delay(static_cast<Uint32>(w.seconds * 1000.0));
+        return;
+    }
+    int ms = slept_ ? -1 : static_cast<int>(std::ceil(w.seconds * 1000.0));
+    if (ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) handle(e);
+}
 
 void runWindowLoop(App& app) {
     SdlRenderer* renderer = sdlRenderer(app);
     if (!renderer) return;
-    EventHandler events(app, *renderer);
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool awake = false;
-    while (!app.quitRequested()) {
-        if (app.device().keepAwake != awake) {
-            awake = app.device().keepAwake;
-            awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-        }
-        SDL_Event e;
-        bool waited = false;
-        if (!app.busy()) {
-            // A still screen: sleep until something happens (the timeout keeps the date fresh).
-            if (SDL_WaitEventTimeout(&e, kIdleWaitMs)) events.handle(e);
-            waited = true;
-        }
-        while (SDL_PollEvent(&e)) events.handle(e);
-        if (app.quitRequested()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / ticks;
-        if (waited) dt = std::min(dt, kFrameCap);  // time spent asleep moved nothing
-        last = now;
-        app.frame(static_cast<float>(dt));
-        if (!renderer->vsync()) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-            if (spent < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - spent) * 1000.0));
-        }
-    }
+    WindowLoop loop(app, *renderer);
+    while (loop.step()) loop.wait();
 }
 
 }  // namespace engine

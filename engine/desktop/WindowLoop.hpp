@@ -1,13 +1,45 @@
 #pragma once
+#include <SDL.h>
+
+#include <set>
+
+#include "engine/desktop/FramePacing.hpp"
 
 namespace engine {
 
 class App;
+class SdlRenderer;
 
-// Runs the app in its window until it asks to quit or the window is closed. Frames are paced
-// by vsync (or a 60 Hz cap without it); while nothing moves the loop sleeps until an event.
-// Taps: the mouse, or one finger at a time unless the device allows multi-touch. The back key
-// (Escape, AC Back) quits when the device says it leaves the app.
+// The app in its window, one frame at a time: step() runs one frame (the events that came,
+// the app's frame, its drawing, which is skipped when nothing changed); wait() sleeps as
+// nextWait() says: paced to the display while something moves, until an event or the next
+// timer on a still screen. Taps: the mouse, or one finger at a time unless the device allows
+// multi-touch. The back key (Escape, AC Back) quits when the device says it leaves the app.
+class WindowLoop {
+public:
+    WindowLoop(App& app, SdlRenderer& renderer);
+    // False once the app has asked to quit (the frame is then not run).
+    bool step();
+    FrameWait nextWait() const;
+    void wait();
+
+private:
+    void handle(const SDL_Event& e);
+
+    App& app_;
+    SdlRenderer& renderer_;
+    std::set<SDL_FingerID> fingers_;
+    double ticks_;
+    Uint64 last_;
+    double spent_ = 0;    // seconds the last step took
+    bool slept_ = false;  // the last wait was for an event only: that time moved nothing
+    bool awake_ = false;  // screen saver held off
+    double interval_;     // the display's frame interval
+    unsigned long long drawnBefore_ = 0;
+    bool presented_ = false;
+};
+
+// Runs the app in its window until it asks to quit or the window is closed.
 void runWindowLoop(App& app);
 
 }  // namespace engine

@@ -115,23 +115,53 @@ Vec2 SdlRenderer::measureText(const std::string& text, const std::string& font, 
     return at100 * (size / kMeasurePx);
 }
 
+bool SdlRenderer::DrawCall::operator==(const DrawCall& o) const {
+    auto rect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return texture == o.texture && fullSource == o.fullSource && rect(src, o.src) &&
+           dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
+           angle == o.angle && center.x == o.center.x && center.y == o.center.y && flip == o.flip &&
+           mod == o.mod;
+}
+
 void SdlRenderer::draw(App& app) {
-    lastApp_ = &app;
-    drawScene(app);
-    if (window_) SDL_RenderPresent(renderer_.get());
+    Vec2 before = output_;
+    gatherScene(app);
+    if (invalidated_ || output_ != before || calls_ != shown_) {
+        std::swap(calls_, shown_);
+        drawCalls();
+        if (window_) SDL_RenderPresent(renderer_.get());
+        ++framesDrawn_;
+        invalidated_ = false;
+    }
     sprites_->endFrame();
     textCache_.endFrame();
     measureCache_.endFrame();
 }
 
-void SdlRenderer::drawScene(App& app) {
+void SdlRenderer::gatherScene(App& app) {
     output_ = outputSize();
     const Rect viewport = canvasViewport(output_);
     unitToPixel_ = viewport.w / kCanvasWidth;
     originX_ = viewport.x;
+    calls_.clear();
+    if (Scene* scene = app.scene()) drawNode(scene->canvas(), Press{});
+}
+
+void SdlRenderer::drawCalls() {
     SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer_.get());
-    if (Scene* scene = app.scene()) drawNode(scene->canvas(), Press{});
+    for (const DrawCall& c : shown_) {
+        SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+        const SDL_Rect* src = c.fullSource ? nullptr : &c.src;
+        if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_.get(), c.texture, src, &c.dst);
+        else
+            SDL_RenderCopyExF(renderer_.get(), c.texture, src, &c.dst, c.angle, &c.center,
+                              static_cast<SDL_RendererFlip>(c.flip));
+    }
 }
 
 void SdlRenderer::drawNode(Node& node, Press press) {
@@ -415,16 +445,19 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
         dst.h = bottom - dst.y;
         if (dst.w <= 0.f || dst.h <= 0.f) return;
     }
-    SDL_FPoint center{originX_ + pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
-    SDL_SetTextureColorMod(q.texture, channel(q.tint.r * press.darken),
-                           channel(q.tint.g * press.darken), channel(q.tint.b * press.darken));
-    SDL_SetTextureAlphaMod(q.texture, channel(q.tint.a));
-    const SDL_Rect* src = q.fullSource ? nullptr : &q.src;
-    if (angle == 0.f && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_.get(), q.texture, src, &dst);
-    else
-        SDL_RenderCopyExF(renderer_.get(), q.texture, src, &dst, -angle, &center,
-                          static_cast<SDL_RendererFlip>(flip));
+    DrawCall c;
+    c.texture = q.texture;
+    c.fullSource = q.fullSource;
+    if (!q.fullSource) c.src = q.src;
+    c.dst = dst;
+    c.flip = flip;
+    if (angle != 0.f || flip != SDL_FLIP_NONE) {
+        c.angle = -angle;
+        c.center = {originX_ + pivot.x * k - dst.x, (output_.y - pivot.y * k) - dst.y};
+    }
+    c.mod = {channel(q.tint.r * press.darken), channel(q.tint.g * press.darken),
+             channel(q.tint.b * press.darken), channel(q.tint.a)};
+    calls_.push_back(c);
 }
 
 bool SdlRenderer::screenshot(const std::string& pngPath) {
@@ -432,11 +465,11 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
     SDL_Surface* source = surface_.get();
     if (!source) {
         // A window's back buffer is gone after presenting: draw the frame again and read it.
-        if (!lastApp_) {
+        if (framesDrawn_ == 0) {
             log_.error("screenshot before the first frame");
             return false;
         }
-        drawScene(*lastApp_);
+        drawCalls();
         Vec2 size = outputSize();
         shot.reset(SDL_CreateRGBSurfaceWithFormat(
             0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_ARGB8888));

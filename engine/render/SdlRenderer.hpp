@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/render/FontLibrary.hpp"
@@ -27,6 +28,8 @@ struct RendererOptions {
 // Draws the scene tree with SDL2: images (sprite, tint, fill, rotation, scale), text labels and
 // the pressed look of buttons. The canvas (1080 wide, y up) is scaled to the width of its
 // viewport (engine/core/Viewport.hpp) in the output.
+// A frame is first gathered as a list of copies; when the list is the one last shown, nothing
+// is drawn or presented.
 class SdlRenderer : public Renderer {
 public:
     // Null (and logged) when the window or surface cannot be made (e.g. no display).
@@ -44,6 +47,10 @@ public:
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* sdl() const { return renderer_.get(); }
     SpriteLibrary& sprites() { return *sprites_; }
+    // Frames actually drawn (and, in a window, presented) so far.
+    unsigned long long framesDrawn() const { return framesDrawn_; }
+    // The next frame is drawn even when nothing changed (the window was exposed, say).
+    void invalidate() { invalidated_ = true; }
     // Pixels per window point (high-DPI screens: more than 1).
     Vec2 pixelsPerPoint() const;
 
@@ -63,7 +70,21 @@ private:
         Color tint;
         bool snap = false;  // unturned: edges on whole pixels, so pieces side by side meet
     };
-    void drawScene(App& app);
+    // One texture copy, as SDL is asked for it. Textures in the list shown last are alive:
+    // the caches keep what the last frame used.
+    struct DrawCall {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        bool fullSource = true;
+        SDL_FRect dst{};
+        double angle = 0;  // clockwise degrees about center
+        SDL_FPoint center{};
+        int flip = SDL_FLIP_NONE;
+        Color8 mod;
+        bool operator==(const DrawCall& o) const;
+    };
+    void gatherScene(App& app);
+    void drawCalls();
     void drawNode(Node& node, Press press);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
@@ -92,7 +113,10 @@ private:
     float unitToPixel_ = 0.5f;
     float originX_ = 0.f;  // pixels left of the canvas in a window wider than 3:4
     Vec2 output_{};
-    App* lastApp_ = nullptr;  // not owned: the app owns this renderer
+    std::vector<DrawCall> calls_;  // the frame being gathered
+    std::vector<DrawCall> shown_;  // the frame on screen
+    bool invalidated_ = true;
+    unsigned long long framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Frame time, delayed calls, routines, the time scale and fixed steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/Probe.hpp"
 
 using namespace enginetest;
@@ -225,4 +227,47 @@ TEST_F(TimeTest, NextSceneLoadEndsEverythingOfTheScene) {
     EXPECT_FALSE(old);
     h->advance(2.f);
     EXPECT_TRUE(controller().calls == (std::vector<std::string>{"Awake", "Start"}));
+}
+
+namespace {
+
+// A controller with no per-frame work: only its timers make a frame due.
+class Quiet : public engine::Behaviour {
+public:
+    Quiet() {
+        method("A", [] {});
+    }
+};
+
+}  // namespace
+
+TEST(SecondsUntilDue, FollowsTheNextTimerRoutineAndTimeScale) {
+    EngineFixture f;
+    f.app().registry().add<Quiet>("Quiet");
+    f.scene("Still", R"({"controller": "Quiet", "nodes": []})");
+    ASSERT_TRUE(f.h->load("Still"));
+    f.h->frames(3);  // the base class's per-frame methods have run: none is overridden
+    engine::App& app = f.app();
+    engine::Behaviour& q = *app.scene()->controller();
+    EXPECT_TRUE(std::isinf(app.secondsUntilDue())) << "nothing is due";
+
+    q.Invoke("A", 2.f);
+    EXPECT_NEAR(app.secondsUntilDue(), 2.0, 1e-6);
+    app.time().timeScale = 0.5f;
+    EXPECT_NEAR(app.secondsUntilDue(), 4.0, 1e-6) << "scaled time runs at half speed";
+    app.time().timeScale = 0.f;
+    EXPECT_TRUE(std::isinf(app.secondsUntilDue())) << "a paused game waits for input";
+    app.time().timeScale = 1.f;
+
+    f.h->advance(0.5f);
+    EXPECT_NEAR(app.secondsUntilDue(), 1.5, 1e-3);
+    auto wait = [](float s) -> Routine { co_await Wait{s}; };
+    q.StartRoutine(wait(0.25f));
+    EXPECT_NEAR(app.secondsUntilDue(), 0.25, 1e-3) << "the routine wakes first";
+    auto frameWait = []() -> Routine { co_await NextFrame{}; };
+    q.StartRoutine(frameWait());
+    EXPECT_EQ(app.secondsUntilDue(), 0.0) << "a routine waits for the next frame";
+
+    f.h->advance(3.f);
+    EXPECT_TRUE(std::isinf(app.secondsUntilDue())) << "everything ran";
 }

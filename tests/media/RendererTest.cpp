@@ -192,3 +192,38 @@ TEST_F(MediaFixture, SlicedSpriteHonoursItsFill) {
     EXPECT_TRUE(near(at(340, 960), blue)) << show(at(340, 960));
     EXPECT_TRUE(near(at(740, 960), kBackground)) << show(at(740, 960));
 }
+
+TEST_F(MediaFixture, StillSceneDrawsNoFrameUntilSomethingChanges) {
+    drawFrame();
+    const auto drawn = renderer->framesDrawn();
+    app->runFrames(5, 1.f / 60.f);
+    EXPECT_EQ(renderer->framesDrawn(), drawn) << "a still scene drew again";
+
+    // Each change is drawn once, in the frame after it.
+    auto& label = *node("etiqueta").get<engine::Text>();
+    auto& square = node("rojo");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"text", [&] { label.setText("Adiós"); }},
+        {"text colour",
+         [&] {
+             label.color = {0, 0, 1, 1};
+         }},
+        {"size",
+         [&] {
+             square.rect().sizeDelta = {200, 300};
+         }},
+        {"tint",
+         [&] {
+             square.get<engine::Image>()->color = {0, 1, 0, 1};
+         }},
+        {"hidden", [&] { square.setActive(false); }},
+        {"window exposed", [&] { renderer->invalidate(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto before = renderer->framesDrawn();
+        change();
+        app->runFrames(3, 1.f / 60.f);
+        EXPECT_EQ(renderer->framesDrawn(), before + 1) << what;
+    }
+    EXPECT_TRUE(near(at(270, 1560), kBackground)) << "the hidden square is still on screen";
+}

@@ -1,0 +1,110 @@
+// Every scene of the game, headless in the software renderer: the cost of a frame (still, and
+// with something moving on it) at two screen sizes, and the cost of changing to the scene.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Registro.hpp"
+#include "engine/core/App.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/desktop/Media.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kAssets = QUIVELA_ASSETS_DIR;
+constexpr float kFrame = 1.f / 60.f;
+const char* const kFrom = "InicioGeneral";  // the scene a change starts from
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(kAssets + "/scenes", ec))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::unique_ptr<engine::App> makeApp(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::AppConfig config;
+    config.assetsDir = kAssets;
+    config.storePath = ":memory:";
+    config.seed = 1;
+    config.headless = true;
+    config.windowWidth = width;
+    config.windowHeight = height;
+    config.logEcho = engine::LogLevel::Error;
+    auto app = std::make_unique<engine::App>(config);
+    quivela::RegistrarControladores(app->registry());
+    engine::attachMedia(*app);
+    return app;
+}
+
+// One frame of the scene a second after it was loaded; `moving`: a small square moves across
+// it every frame, so something on screen changes.
+void sceneFrame(benchmark::State& state, const std::string& scene, int width, bool moving) {
+    auto app = makeApp(width, width * 16 / 9);
+    app->loadScene(scene);
+    app->advance(1.f, kFrame);
+    engine::Node* probe = nullptr;
+    if (moving) {
+        probe = &app->scene()->canvas().createChild("benchProbe");
+        probe->rect().sizeDelta = {24, 24};
+        probe->add<engine::Image>();
+        app->keepAcrossLoads(*probe);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        if (probe) probe->rect().anchoredPosition = {float(step++ % 400) - 200.f, 0.f};
+        app->frame(kFrame);
+    }
+}
+
+// From kFrom to the scene and its first drawn frame; `fresh`: in a newly started app, so
+// nothing of the scene has been drawn before; else the scene was visited before.
+void sceneChange(benchmark::State& state, const std::string& scene, bool fresh) {
+    std::unique_ptr<engine::App> app;
+    if (!fresh) {
+        app = makeApp(540, 960);
+        app->loadScene(scene);
+        app->frame(kFrame);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (fresh) app = makeApp(540, 960);
+        app->loadScene(kFrom);
+        app->frame(kFrame);
+        state.ResumeTiming();
+        app->loadScene(scene);
+        app->frame(kFrame);
+    }
+}
+
+const bool registered = [] {
+    for (const std::string& scene : sceneNames()) {
+        for (int width : {540, 1080})
+            for (bool moving : {false, true}) {
+                std::string name = std::string(moving ? "BM_MovingFrame/" : "BM_StillFrame/") +
+                                   scene + "/" + std::to_string(width);
+                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, scene, width, moving)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        for (bool fresh : {true, false}) {
+            std::string name =
+                std::string(fresh ? "BM_SceneFirstVisit/" : "BM_SceneRevisit/") + scene;
+            benchmark::RegisterBenchmark(name.c_str(), sceneChange, scene, fresh)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(fresh ? 5 : 10);
+        }
+    }
+    return true;
+}();
+
+}  // namespace

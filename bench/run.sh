@@ -1,0 +1,94 @@
+#!/bin/sh
+# Prints the frame, scene-change, start-up and memory figures in one table.
+#   bench/run.sh [BUILD_DIR [frames|window]]   (default: build, both parts; built benchmarks)
+# Per-scene frame costs come from headless runs of the benchmarks (CPU time of one frame,
+# software renderer). Start-up, memory and CPU of a core come from the game in a window on a
+# virtual X display (Xvfb), when one is installed; sound goes to SDL's dummy audio driver.
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build}
+PART=${2:-all}
+BENCH="$BUILD_DIR/bench/quivela_bench"
+PROBE="$BUILD_DIR/bench/quivela_window_probe"
+GAME="$BUILD_DIR/app/quivela"
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+if [ "$PART" != window ]; then
+"$BENCH" --benchmark_filter='BM_(StillFrame|MovingFrame|SceneFirstVisit|SceneRevisit)/' \
+    --benchmark_format=csv >"$TMP/bench.csv" 2>/dev/null
+
+echo "Frame CPU (ms), headless software renderer; still: the scene as it runs a second after"
+echo "its load; moving: a small square moves across it every frame"
+awk -F, '
+    /^"BM_/ {
+        gsub(/"/, "", $1); split($1, p, "/")
+        kind = p[1]; scene = p[2]; width = p[3]
+        if (kind == "BM_StillFrame" || kind == "BM_MovingFrame") {
+            key = scene SUBSEP (kind == "BM_StillFrame" ? "s" : "m") SUBSEP width
+            frame[key] = $4
+        } else {
+            change[scene SUBSEP kind] = $4
+        }
+        if (!(scene in seen)) { seen[scene] = 1; order[n++] = scene }
+    }
+    END {
+        printf "%-22s %12s %12s %12s %12s %10s %10s\n", "scene", "still 540", "moving 540",
+               "still 1080", "moving 1080", "change", "revisit"
+        for (i = 0; i < n; i++) {
+            s = order[i]
+            printf "%-22s %12.3f %12.3f %12.3f %12.3f %10.1f %10.1f\n", s,
+                   frame[s, "s", 540], frame[s, "m", 540], frame[s, "s", 1080],
+                   frame[s, "m", 1080], change[s, "BM_SceneFirstVisit"],
+                   change[s, "BM_SceneRevisit"]
+        }
+    }' "$TMP/bench.csv"
+echo "(change: from InicioGeneral to the scene and its first frame, in a fresh app; revisit:"
+echo " the same once the scene has been shown before; both at 540 x 960)"
+fi
+[ "$PART" = frames ] && exit 0
+
+if ! command -v Xvfb >/dev/null 2>&1 || [ ! -x "$PROBE" ]; then
+    echo "No Xvfb (or no Xlib for the probe): window figures skipped."
+    exit 0
+fi
+DISPLAY_NUMBER=${DISPLAY_NUMBER:-77}
+Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x2048x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null; rm -rf "$TMP"' EXIT
+export DISPLAY=":$DISPLAY_NUMBER"
+unset SDL_VIDEODRIVER
+sleep 1
+export XDG_CACHE_HOME="$TMP/cache"
+
+# probe [--click X,Y]... [-- GAME_ARGS...]: one run, prints its key=value lines
+probe() {
+    clicks=""
+    while [ "${1:-}" = --click ]; do clicks="$clicks --click $2"; shift 2; done
+    [ "${1:-}" = -- ] && shift
+    rm -f "$TMP/store.db"
+    # shellcheck disable=SC2086
+    "$PROBE" 5 5 $clicks -- "$GAME" --size 540x960 --store "$TMP/store.db" "$@" 2>/dev/null
+}
+run() {
+    probe "$@" >/dev/null
+    for i in 1 2 3; do probe "$@" >"$TMP/run$i"; done
+}
+pick() {
+    for i in 1 2 3; do sed -n "s/^$1=//p" "$TMP/run$i"; done | sort -n | sed -n 2p
+}
+
+echo
+echo "Window at 540 x 960 on Xvfb (median of 3 warm runs)"
+printf "%-52s %10s\n" "figure" "value"
+run
+printf "%-52s %10s\n" "exec to window mapped (ms)" "$(pick mapped_ms)"
+printf "%-52s %10s\n" "windows created / mapped" "$(pick windows_created) / $(pick windows_mapped)"
+printf "%-52s %10s\n" "resident memory 5 s after the window (MiB)" "$(pick rss_mib)"
+printf "%-52s %10s\n" "threads 5 s after the window" "$(pick threads)"
+printf "%-52s %10s\n" "CPU from exec to 5 s after the window (ms)" "$(pick cpu_to_settle_ms)"
+printf "%-52s %10s\n" "CPU of a core on the still first screen (%)" "$(pick core_percent)"
+# Jugar, then Jugar on the how-to-play panel: the countdown, then the fly's flight.
+run --click 270,635 --click 270,735 -- --scene SigueElCamino
+printf "%-52s %10s\n" "CPU of a core while SigueElCamino plays (%)" "$(pick core_percent)"
