@@ -34,6 +34,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log&
                              TextRasterizer& text)
     : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log), text_(text) {
     emoji_.load(assetsDir_ + "/pictures/emoji.json", log_);
+    emoji_.loadFolders(assetsDir_ + "/pictures/folders", log_);
 }
 
 const SpriteLibrary::Source& SpriteLibrary::source(const std::string& path) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/testkit/Harness.hpp"
 
 using engine::Color8;
 using mediatest::kBackground;
@@ -128,16 +129,38 @@ TEST_F(MediaFixture, EveryPictureOfTheTableIsDrawn) {
     start(mediatest::gameAssets());
     engine::EmojiTable table;
     table.load(mediatest::gameAssets() + "/pictures/emoji.json", app->log());
+    table.loadFolders(mediatest::gameAssets() + "/pictures/folders", app->log());
     ASSERT_GE(table.entries().size(), 196u + 17u);
+    const std::string animales = "Imagenes/Juegos/LlevameACasa/";
+    ASSERT_EQ(table.entries(animales).size(), 20u);
     auto* image = node("dibujo").get<engine::Image>();
-    for (const auto& [name, emoji] : table.entries()) {
-        image->sprite = std::string(engine::EmojiTable::kFolder) + name;
-        renderer->draw(*app);
-        int painted = 0;
-        for (float y = 180; y <= 340; y += 10)
-            for (float x = 190; x <= 350; x += 10) painted += !near(at(x, y), kBackground, 12);
-        EXPECT_GT(painted, 20) << "picture " << name << " " << emoji;
-    }
+    for (const std::string& folder : {std::string(engine::EmojiTable::kFolder), animales})
+        for (const auto& [name, emoji] : table.entries(folder)) {
+            image->sprite = folder + name;
+            renderer->draw(*app);
+            int painted = 0;
+            for (float y = 180; y <= 340; y += 10)
+                for (float x = 190; x <= 350; x += 10) painted += !near(at(x, y), kBackground, 12);
+            EXPECT_GT(painted, 20) << "picture " << folder << name << " " << emoji;
+        }
+}
+
+// A folder file adds pictures under its own folder only; a malformed one adds nothing.
+TEST(EmojiTableTest, FolderFilesServeTheirOwnFolder) {
+    engine::Log log;
+    quivela::test::TempDir dir;
+    dir.write("a.json", R"({"folder": "Imagenes/Granja", "pictures": {"b1": "x", "b2": "y"}})");
+    dir.write("b.json", R"({"pictures": {"b3": "z"}})");
+    dir.write("c.json", "[1, 2]");
+    engine::EmojiTable table;
+    table.loadFolders(dir.path(), log);
+    EXPECT_EQ(table.emojiFor("Imagenes/Granja/b1"), "x");
+    EXPECT_EQ(table.emojiFor("Imagenes/Granja/b3"), std::nullopt);
+    EXPECT_EQ(table.emojiFor("Imagenes/Otra/b1"), std::nullopt);
+    EXPECT_EQ(table.emojiFor("b1"), std::nullopt);
+    EXPECT_TRUE(table.entries().empty());
+    table.loadFolders(dir.path() + "/none", log);  // no such folder: nothing, no crash
+    EXPECT_EQ(table.entries("Imagenes/Granja/").size(), 2u);
 }
 
 TEST_F(MediaFixture, SlicedSpriteKeepsRoundCornersOnWideAndTallRects) {
