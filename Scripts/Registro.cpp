@@ -15,6 +15,7 @@
 #include "Scripts/Juegos/IgualQueTu.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
+#include "Scripts/Juegos/LlevameACasa.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "Scripts/Juegos/Stop.hpp"
 #include "Scripts/ListaJuegos.hpp"
@@ -40,6 +41,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<Iguales>("Iguales");
     registro.add<IgualQueTu>("IgualQueTu");
     registro.add<Laboratorio>("Laboratorio");
+    registro.add<LlevameACasa>("LlevameACasa");
     registro.add<SigueElCamino>("SigueElCamino");
     registro.add<Stop>("Stop");
 }

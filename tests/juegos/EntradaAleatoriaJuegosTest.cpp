@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("Stop"),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos, testing::Values("DeMenorAMayor"),
+INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
+                         testing::Values("DeMenorAMayor", "LlevameACasa"),
                          [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos,
