@@ -54,12 +54,11 @@ void EnElEspejo::RellenarListaObjetosElegidos(int numeroObjetosElegidos) {
 }
 
 // A puzzle: its pictures drawn once each, placed on free model slots; the player panel starts
-// empty. Another mode has no row: no picture, and taps change nothing.
+// empty.
 void EnElEspejo::RellenarJuegoInicial(int nivel) {
-    if (const auto fila = NivelDeEnElEspejo(dificultadGeneral, nivel)) {
-        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor, true);
-        numeroObjetosEspejoArriba = fila->imagenes;
-    }
+    const NivelEnElEspejo fila = NivelDeEnElEspejo(dificultadGeneral, nivel);
+    puntosGanadosPorAcierto = PuntosDelNivel(fila.divisor, true);
+    numeroObjetosEspejoArriba = fila.imagenes;
     RellenarListaObjetosElegidos(numeroObjetosEspejoArriba);
     listaPosicionesEspejoArribaInt = ColocarModelo(
         app().random(), copiaListaPosicionesEspejoArribaInt, listaObjetosEspejoArribaInt);
@@ -68,7 +67,7 @@ void EnElEspejo::RellenarJuegoInicial(int nivel) {
 }
 
 void EnElEspejo::ObjetoClicado(const engine::MethodArgs& args) {
-    if (!PuedeTocar() || copiaListaObjetosEspejoArribaInt.empty()) return;
+    if (!PuedeTocar()) return;
     const auto hueco = IndiceDelBoton(args, kHuecosEspejo);
     if (!hueco) return;
     int& valor = listaPosicionesEspejoAbajoInt[static_cast<std::size_t>(*hueco)];

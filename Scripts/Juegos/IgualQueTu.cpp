@@ -46,20 +46,16 @@ void IgualQueTu::RellenarListaObjetosElegidos(int count) {
 }
 
 // A round: the model's columns, then the player panel built from the model's logical state
-// (never from what the model panel shows) with the extra pictures inserted. Another mode has
-// no row: both panels stay empty and the play runs out on its clock.
+// (never from what the model panel shows) with the extra pictures inserted.
 void IgualQueTu::RellenarJuegoInicial(int nivel) {
-    modelo = {};
-    jugador = {};
-    if (const auto fila = NivelDeIgualQueTu(dificultadGeneral, nivel)) {
-        numeroInicialObjetosPanel = fila->imagenesModelo;
-        numeroSobranteObjetosPanel = fila->imagenesExtra;
-        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
-        RellenarListaObjetosElegidos(numeroInicialObjetosPanel);
-        alturas = SortearAlturas(app().random(), numeroInicialObjetosPanel);
-        modelo = ApilarModelo(app().random(), alturas, listaObjetosEspejoArribaInt);
-        jugador = InsertarExtras(app().random(), modelo, alturas, numeroSobranteObjetosPanel);
-    }
+    const NivelIgualQueTu fila = NivelDeIgualQueTu(dificultadGeneral, nivel);
+    numeroInicialObjetosPanel = fila.imagenesModelo;
+    numeroSobranteObjetosPanel = fila.imagenesExtra;
+    puntosGanadosPorAcierto = PuntosDelNivel(fila.divisor);
+    RellenarListaObjetosElegidos(numeroInicialObjetosPanel);
+    alturas = SortearAlturas(app().random(), numeroInicialObjetosPanel);
+    modelo = ApilarModelo(app().random(), alturas, listaObjetosEspejoArribaInt);
+    jugador = InsertarExtras(app().random(), modelo, alturas, numeroSobranteObjetosPanel);
     DibujarHuecos(listaPosicionesEspejoArribaObj, modelo);
     DibujarHuecos(listaPosicionesEspejoAbajoObj, jugador);
 }

@@ -49,13 +49,11 @@ void Laboratorio::RellenarListaObj() {
     listaObjetosObj = HijosDe(contenedorObjetosJuego, kLucesTablero);
 }
 
-// The level set-up and a new scrambled board. A mode other than 1 or 2 keeps the touch count
-// held (0 at the start of a play: the board stays fully lit).
+// The level set-up and a new scrambled board.
 void Laboratorio::RellenarJuegoInicial(int nivel) {
-    if (const auto fila = NivelDeLaboratorio(dificultadGeneral, nivel)) {
-        puntosGanadosPorAcierto = PuntosDelNivel(fila->divisor);
-        numeroToquesAleatorios = fila->toques;
-    }
+    const NivelLaboratorio fila = NivelDeLaboratorio(dificultadGeneral, nivel);
+    puntosGanadosPorAcierto = PuntosDelNivel(fila.divisor);
+    numeroToquesAleatorios = fila.toques;
     EjecutarToquesIniciales(numeroToquesAleatorios);
     Mostrar(botonReiniciarPanel, true);
 }

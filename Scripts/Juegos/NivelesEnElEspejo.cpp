@@ -1,6 +1,6 @@
 #include "Scripts/Juegos/NivelesEnElEspejo.hpp"
 
-#include "Scripts/Juegos/FilaDeNivel.hpp"
+#include "Scripts/Juegos/FilaNivel.hpp"
 
 namespace quivela {
 
@@ -20,8 +20,9 @@ constexpr NivelEnElEspejo kDesafio[30] = {
 
 }  // namespace
 
-std::optional<NivelEnElEspejo> NivelDeEnElEspejo(int modo, int nivel) {
-    return FilaDeNivel(modo, nivel, kRelax, kDesafio, kRelax[29], kDesafio[29]);
+NivelEnElEspejo NivelDeEnElEspejo(int modo, int nivel) {
+    const FilaNivel fila = FilaDeNivel(modo, nivel);
+    return (fila.relax ? kRelax : kDesafio)[fila.nivel - 1];
 }
 
 }  // namespace quivela

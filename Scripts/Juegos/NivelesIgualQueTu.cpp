@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Scripts/Juegos/FilaNivel.hpp"
+
 namespace quivela {
 
 namespace {
@@ -49,10 +51,9 @@ NivelIgualQueTu Buscar(const std::array<Tramo, N>& tabla, int nivel) {
 
 }  // namespace
 
-std::optional<NivelIgualQueTu> NivelDeIgualQueTu(int modo, int nivel) {
-    if (modo != 1 && modo != 2) return std::nullopt;
-    if (nivel < 1 || nivel > 30) nivel = 30;
-    return modo == 1 ? Buscar(kRelax, nivel) : Buscar(kDesafio, nivel);
+NivelIgualQueTu NivelDeIgualQueTu(int modo, int nivel) {
+    const FilaNivel fila = FilaDeNivel(modo, nivel);
+    return fila.relax ? Buscar(kRelax, fila.nivel) : Buscar(kDesafio, fila.nivel);
 }
 
 }  // namespace quivela

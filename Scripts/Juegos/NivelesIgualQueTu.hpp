@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 namespace quivela {
 
 // Set-up of one IgualQueTu level.
@@ -10,8 +8,8 @@ struct NivelIgualQueTu {
     int divisor = 0;         // points divisor
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
-// row of level 30. Any other mode has no row.
-std::optional<NivelIgualQueTu> NivelDeIgualQueTu(int modo, int nivel);
+// The row of a stored mode and level (FilaDeNivel): the table has no "any other" row, so a
+// level outside 1 to 30 plays the nearest level's row.
+NivelIgualQueTu NivelDeIgualQueTu(int modo, int nivel);
 
 }  // namespace quivela

@@ -1,5 +1,7 @@
 #include "Scripts/Juegos/NivelesLaboratorio.hpp"
 
+#include "Scripts/Juegos/FilaNivel.hpp"
+
 namespace quivela {
 
 namespace {
@@ -15,13 +17,12 @@ constexpr int kDesafioToques[30] = {3, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6,
 
 }  // namespace
 
-std::optional<NivelLaboratorio> NivelDeLaboratorio(int modo, int nivel) {
-    if (modo != 1 && modo != 2) return std::nullopt;
-    const bool relax = modo == 1;
-    if (nivel < 1 || nivel > 30) return NivelLaboratorio{relax ? 6 : 8, 9};
-    const int i = nivel - 1;
-    return relax ? NivelLaboratorio{kRelaxDivisor[i], kRelaxToques[i]}
-                 : NivelLaboratorio{kDesafioDivisor[i], kDesafioToques[i]};
+NivelLaboratorio NivelDeLaboratorio(int modo, int nivel) {
+    const FilaNivel fila = FilaDeNivel(modo, nivel);
+    if (fila.otroNivel) return NivelLaboratorio{fila.relax ? 6 : 8, 9};
+    const int i = fila.nivel - 1;
+    return fila.relax ? NivelLaboratorio{kRelaxDivisor[i], kRelaxToques[i]}
+                      : NivelLaboratorio{kDesafioDivisor[i], kDesafioToques[i]};
 }
 
 }  // namespace quivela

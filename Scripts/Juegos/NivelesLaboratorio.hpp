@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 namespace quivela {
 
 // Set-up of one Laboratorio level.
@@ -9,8 +7,8 @@ struct NivelLaboratorio {
     int toques = 0;   // scramble touches per board
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
-// default row (Relax 6 and 9 touches, Desafio 8 and 9). Any other mode sets nothing.
-std::optional<NivelLaboratorio> NivelDeLaboratorio(int modo, int nivel);
+// The row of a stored mode and level (FilaDeNivel); the "any other" row is Relax 6 and 9
+// touches, Desafio 8 and 9.
+NivelLaboratorio NivelDeLaboratorio(int modo, int nivel);
 
 }  // namespace quivela

@@ -60,17 +60,15 @@ TEST(NivelesEnElEspejo, FilasDeAmbosModos) {
     };
     const Caso casos[] = {{1, 1, 4, 3},  {1, 2, 4, 3},  {1, 3, 4, 4},  {1, 10, 4, 4}, {1, 11, 3, 5},
                           {1, 16, 4, 5}, {1, 18, 3, 6}, {1, 23, 4, 6}, {1, 29, 4, 7}, {1, 30, 4, 7},
-                          {1, 0, 4, 7},  {2, 1, 3, 4},  {2, 2, 4, 4},  {2, 6, 5, 4},  {2, 11, 3, 5},
+                          {1, 0, 4, 3},  {2, 1, 3, 4},  {2, 2, 4, 4},  {2, 6, 5, 4},  {2, 11, 3, 5},
                           {2, 13, 4, 5}, {2, 17, 5, 5}, {2, 20, 3, 6}, {2, 24, 4, 6}, {2, 26, 5, 6},
                           {2, 27, 4, 7}, {2, 29, 4, 7}, {2, 30, 5, 7}, {2, 31, 5, 7}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "modo " << c.modo << " nivel " << c.nivel);
-        const auto fila = NivelDeEnElEspejo(c.modo, c.nivel);
-        ASSERT_TRUE(fila);
-        EXPECT_EQ(fila->divisor, c.divisor);
-        EXPECT_EQ(fila->imagenes, c.imagenes);
+        const NivelEnElEspejo fila = NivelDeEnElEspejo(c.modo, c.nivel);
+        EXPECT_EQ(fila.divisor, c.divisor);
+        EXPECT_EQ(fila.imagenes, c.imagenes);
     }
-    EXPECT_FALSE(NivelDeEnElEspejo(0, 1));
 }
 
 class EnElEspejoTest : public PruebaDeJuego<EnElEspejo> {
@@ -236,16 +234,6 @@ TEST_F(EnElEspejoTest, FalloRestaSinTocarElPuzle) {
     EXPECT_EQ(h.triggers("puntuacionText").back(), "BajarPuntuacion");
     EXPECT_EQ(juego->listaPosicionesEspejoArribaInt, modelo);
     EXPECT_TRUE(juego->jugando);
-}
-
-TEST_F(EnElEspejoTest, OtroModoNoTienePuzle) {
-    Empezar(5);
-    EXPECT_EQ(juego->listaPosicionesEspejoArribaInt, PanelEspejo{});
-    ASSERT_TRUE(h.tap(Hueco(3)));
-    EXPECT_EQ(juego->listaPosicionesEspejoAbajoInt, PanelEspejo{});
-    EXPECT_EQ(juego->puntuacionInt, 0);
-    h.advance(46.f);
-    EXPECT_TRUE(juego->acabado);
 }
 
 TEST_F(EnElEspejoTest, UnBotJuegaHastaElFinalEnAmbosModos) {

@@ -127,20 +127,18 @@ TEST(NivelesIgualQueTu, FilasDeAmbosModos) {
     const Caso casos[] = {
         {1, 1, 8, 3, 3},    {1, 3, 8, 3, 4},    {1, 5, 8, 3, 5},   {1, 9, 9, 3, 5},
         {1, 10, 9, 4, 5},   {1, 16, 10, 4, 5},  {1, 20, 10, 5, 5}, {1, 25, 10, 6, 5},
-        {1, 26, 10, 6, 6},  {1, 28, 11, 6, 6},  {1, 30, 12, 7, 7}, {1, 0, 12, 7, 7},
+        {1, 26, 10, 6, 6},  {1, 28, 11, 6, 6},  {1, 30, 12, 7, 7}, {1, 0, 8, 3, 3},
         {2, 1, 10, 3, 5},   {2, 2, 10, 4, 5},   {2, 4, 11, 5, 5},  {2, 7, 12, 5, 6},
         {2, 10, 13, 5, 6},  {2, 11, 13, 6, 6},  {2, 13, 14, 6, 6}, {2, 16, 14, 6, 7},
         {2, 19, 15, 6, 7},  {2, 20, 15, 6, 8},  {2, 21, 16, 6, 8}, {2, 28, 16, 7, 9},
         {2, 29, 16, 7, 10}, {2, 30, 16, 7, 11}, {2, 31, 16, 7, 11}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "modo " << c.modo << " nivel " << c.nivel);
-        const auto fila = NivelDeIgualQueTu(c.modo, c.nivel);
-        ASSERT_TRUE(fila);
-        EXPECT_EQ(fila->imagenesModelo, c.modelo);
-        EXPECT_EQ(fila->imagenesExtra, c.extra);
-        EXPECT_EQ(fila->divisor, c.divisor);
+        const NivelIgualQueTu fila = NivelDeIgualQueTu(c.modo, c.nivel);
+        EXPECT_EQ(fila.imagenesModelo, c.modelo);
+        EXPECT_EQ(fila.imagenesExtra, c.extra);
+        EXPECT_EQ(fila.divisor, c.divisor);
     }
-    EXPECT_FALSE(NivelDeIgualQueTu(3, 1));
 }
 
 class IgualQueTuTest : public testing::Test {
@@ -273,15 +271,6 @@ TEST_F(IgualQueTuTest, RondaRepartidaEnPausaSeResuelve) {
         std::count_if(juego->jugador.begin(), juego->jugador.end(), [](int id) { return id; }), 8);
     Resolver();
     EXPECT_EQ(juego->puntuacionInt, 2 * 334);
-}
-
-TEST_F(IgualQueTuTest, OtroModoDejaLosPanelesVacios) {
-    Empezar(7);
-    EXPECT_EQ(juego->modelo, PanelIgualQueTu{});
-    EXPECT_EQ(Mostrado("huecoAbajo"), PanelIgualQueTu{});
-    h.advance(46.f);
-    EXPECT_TRUE(juego->acabado);
-    EXPECT_EQ(juego->puntuacionInt, 0);
 }
 
 TEST_F(IgualQueTuTest, UnBotJuegaHastaElFinalEnAmbosModos) {

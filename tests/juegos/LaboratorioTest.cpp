@@ -104,13 +104,10 @@ TEST(NivelesLaboratorio, FilasDeAmbosModos) {
                           {2, 29, 7, 8}, {2, 30, 7, 9}, {2, -3, 8, 9}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "modo " << c.modo << " nivel " << c.nivel);
-        const auto fila = NivelDeLaboratorio(c.modo, c.nivel);
-        ASSERT_TRUE(fila);
-        EXPECT_EQ(fila->divisor, c.divisor);
-        EXPECT_EQ(fila->toques, c.toques);
+        const NivelLaboratorio fila = NivelDeLaboratorio(c.modo, c.nivel);
+        EXPECT_EQ(fila.divisor, c.divisor);
+        EXPECT_EQ(fila.toques, c.toques);
     }
-    EXPECT_FALSE(NivelDeLaboratorio(0, 1));
-    EXPECT_FALSE(NivelDeLaboratorio(3, 1));
 }
 
 class LaboratorioTest : public testing::Test {
@@ -274,19 +271,6 @@ TEST_F(LaboratorioTest, NadaCambiaTrasElFinal) {
     juego->BotonReiniciarPanel();
     EXPECT_EQ(juego->listalucesInt, tablero);
     EXPECT_EQ(juego->puntuacionInt, 0);
-}
-
-// Another mode sets no touch count: the board stays lit and is not solved until a tap lights
-// it all again; nothing scores.
-TEST_F(LaboratorioTest, OtroModoDejaElTableroEncendidoSinResolver) {
-    Empezar(5);
-    EXPECT_EQ(juego->listalucesInt, std::vector<int>(25, 1));
-    EXPECT_TRUE(juego->jugando);
-    h.advance(1.f);
-    EXPECT_EQ(juego->puntuacionInt, 0);
-    ASSERT_TRUE(h.tap(Luz(7)));
-    ASSERT_TRUE(h.tap(Luz(7)));
-    EXPECT_EQ(juego->puntuacionInt, 1);  // 0 points per hit + the solve's own point
 }
 
 TEST_F(LaboratorioTest, UnBotJuegaHastaElFinalEnAmbosModos) {

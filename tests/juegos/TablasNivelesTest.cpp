@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "Scripts/Juegos/FilaNivel.hpp"
+#include "Scripts/Juegos/NivelesEnElEspejo.hpp"
 #include "Scripts/Juegos/NivelesEncuentrame.hpp"
+#include "Scripts/Juegos/NivelesIgualQueTu.hpp"
 #include "Scripts/Juegos/NivelesIguales.hpp"
+#include "Scripts/Juegos/NivelesLaboratorio.hpp"
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
 
 namespace quivela {
@@ -62,6 +65,24 @@ const std::vector<Tabla>& Tablas() {
                     Si(n.numeroObjetosSecuencia < 2 || n.numeroObjetosSecuencia > 17, "imagenes") +
                     Si(n.numeroParadasMosca < 1, "paradas") + Si(n.velocidadMosca <= 0.f, "vuelo");
          }},
+        {"Laboratorio",
+         [](int modo, int nivel) {
+             const NivelLaboratorio n = NivelDeLaboratorio(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") + Si(n.toques < 1, "toques");
+         }},
+        {"IgualQueTu",
+         [](int modo, int nivel) {
+             const NivelIgualQueTu n = NivelDeIgualQueTu(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") +
+                    Si(n.imagenesModelo < 4 || n.imagenesModelo > 20, "modelo") +
+                    Si(n.imagenesModelo + n.imagenesExtra > 24, "extras");
+         }},
+        {"EnElEspejo",
+         [](int modo, int nivel) {
+             const NivelEnElEspejo n = NivelDeEnElEspejo(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") +
+                    Si(n.imagenes < 1 || n.imagenes > 15, "imagenes");
+         }},
     };
     return tablas;
 }
@@ -84,6 +105,10 @@ TEST(TablasNiveles, OtroModoJuegaLasFilasDeDesafio) {
         EXPECT_EQ(NivelDeSigueElCamino(3, nivel).numeroParadasMosca,
                   NivelDeSigueElCamino(2, nivel).numeroParadasMosca);
         EXPECT_EQ(NivelDeEncuentrame(-1, nivel).cartas, NivelDeEncuentrame(2, nivel).cartas);
+        EXPECT_EQ(NivelDeLaboratorio(5, nivel).toques, NivelDeLaboratorio(2, nivel).toques);
+        EXPECT_EQ(NivelDeIgualQueTu(0, nivel).imagenesModelo,
+                  NivelDeIgualQueTu(2, nivel).imagenesModelo);
+        EXPECT_EQ(NivelDeEnElEspejo(7, nivel).imagenes, NivelDeEnElEspejo(2, nivel).imagenes);
     }
 }
 
