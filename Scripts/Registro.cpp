@@ -9,6 +9,7 @@
 #include "Scripts/ControladorInicioGeneral.hpp"
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 #include "Scripts/ExplicacionKVT.hpp"
+#include "Scripts/Juegos/CualSoy.hpp"
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/EnElEspejo.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
@@ -44,6 +45,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<LlevameACasa>("LlevameACasa");
     registro.add<SigueElCamino>("SigueElCamino");
     registro.add<Stop>("Stop");
+    registro.add<CualSoy>("CualSoy");
 }
 
 }  // namespace quivela

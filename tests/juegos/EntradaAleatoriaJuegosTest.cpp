@@ -58,7 +58,7 @@ TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
 INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          testing::Values("Encuentrame", "Iguales", "SigueElCamino"),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("Stop"),
+INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("CualSoy", "Stop"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
                          testing::Values("DeMenorAMayor", "LlevameACasa"),
