@@ -215,15 +215,7 @@ TEST_F(CualSoyTest, UnBotJuegaHastaElFinalEnAmbosModos) {
         SCOPED_TRACE(modo);
         Empezar(modo, 1, true);
         EXPECT_EQ(h.get<engine::AudioSource>("cancionCualSoy")->playCount(), 1);
-        int aciertos = 0;
-        for (int vuelta = 0; !juego->acabado; ++vuelta) {
-            ASSERT_LT(vuelta, 5000) << "the play does not end";
-            if (juego->jugando) {
-                ASSERT_TRUE(Tocar(*Correcto()));
-                ++aciertos;
-            }
-            h.frames(20);
-        }
+        const int aciertos = JugarHastaElFinal([&] { return Tocar(*Correcto()); }, 20);
         EXPECT_GT(aciertos, 20);
         EXPECT_EQ(juego->puntuacionInt, aciertos * juego->puntosGanadosPorAcierto);
         AcabarYVolverALaLista(modo);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -119,6 +120,22 @@ protected:
         ASSERT_NE(juego, nullptr);
     }
     std::vector<std::string> FallosDeLaEscena() { return engine::checkScene(h.app(), nombre_); }
+
+    // A bot's whole play: `jugada` (false when it could not play) whenever play is running,
+    // then `frames` frames, until the play ends. The number of plays made; -1 when a play
+    // failed or the end never came.
+    int JugarHastaElFinal(const std::function<bool()>& jugada, int frames) {
+        int jugadas = 0;
+        for (int vuelta = 0; !juego->acabado; ++vuelta) {
+            if (vuelta >= 5000) return -1;
+            if (juego->jugando) {
+                if (!jugada()) return -1;
+                ++jugadas;
+            }
+            h.frames(frames);
+        }
+        return jugadas;
+    }
 
     // After a bot's whole play from level 1 (ComprobarFinDelBot).
     void AcabarYVolverALaLista(int modo) {

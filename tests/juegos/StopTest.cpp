@@ -221,16 +221,8 @@ TEST_F(StopTest, UnBotJuegaHastaElFinalEnAmbosModos) {
         SCOPED_TRACE(modo);
         Empezar(modo, 1, true);
         EXPECT_EQ(h.get<engine::AudioSource>("cancionStop")->playCount(), 1);
-        int aciertos = 0;
-        for (int vuelta = 0; !juego->acabado; ++vuelta) {
-            ASSERT_LT(vuelta, 5000) << "the play does not end";
-            if (juego->jugando) {
-                ASSERT_TRUE(CuadrarTablero(h, *juego, Casillas()));
-                ASSERT_TRUE(h.tap("botonStop"));
-                ++aciertos;
-            }
-            h.frames(30);
-        }
+        const int aciertos = JugarHastaElFinal(
+            [&] { return CuadrarTablero(h, *juego, Casillas()) && h.tap("botonStop"); }, 30);
         EXPECT_GT(aciertos, 20);
         EXPECT_EQ(juego->puntuacionInt, aciertos * (juego->puntosGanadosPorAcierto + 1));
         AcabarYVolverALaLista(modo);
