@@ -56,12 +56,15 @@ void ControladorInicioBienvenida::Start() {
 
 void ControladorInicioBienvenida::GuardarDatosIniciales() {
     auto& store = app().store();
-    store.setInt(std::string(kSonidoActivado), 1);
-    for (int modo : {1, 2})
-        for (auto categoria : kOrdenCategoriasKVT)
-            store.setInt(ClaveKVTTotal(categoria, PalabraModo(modo)), kKVTInicial);
-    store.setInt(std::string(kMonedas), kMonedasIniciales);
-    store.setString(std::string(kFechaUltimaVezAbierto), app().todayIso());
+    store.atomically([&] {
+        if (!store.setInt(std::string(kSonidoActivado), 1)) return false;
+        for (int modo : {1, 2})
+            for (auto categoria : kOrdenCategoriasKVT)
+                if (!store.setInt(ClaveKVTTotal(categoria, PalabraModo(modo)), kKVTInicial))
+                    return false;
+        return store.setInt(std::string(kMonedas), kMonedasIniciales) &&
+               store.setString(std::string(kFechaUltimaVezAbierto), app().todayIso());
+    });
 }
 
 void ControladorInicioBienvenida::AceptarTerminosYCondiciones() {

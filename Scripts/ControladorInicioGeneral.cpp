@@ -65,25 +65,33 @@ void ControladorInicioGeneral::Start() {
     ComprobarSacarPanelRatear();
     kvtint = 0;
     MostrarModoYMedia();
-    app().store().setInt(std::string(kEntrenando), 0);
-    app().store().setInt(std::string(kUltimoJuegoEntrenamiento), 0);
+    auto& store = app().store();
+    store.atomically([&] {
+        return store.setInt(std::string(kEntrenando), 0) &&
+               store.setInt(std::string(kUltimoJuegoEntrenamiento), 0);
+    });
 }
 
 // A stored date that cannot be read (not "YYYY-MM-DD") takes no decay; today's date then
-// replaces it like any other.
+// replaces it like any other. The decay and the date land together, so a kill in the middle
+// never takes the points twice.
 void ControladorInicioGeneral::ComprobarDiasDesdeUltimaVez() {
     auto& store = app().store();
     const engine::Date hoy = app().clock().today();
     const auto guardada = engine::parseIso(store.getString(std::string(kFechaUltimaVezAbierto)));
     const int pasadas = guardada ? PasadasDecaimiento(engine::daysBetween(*guardada, hoy)) : 0;
-    for (int i = 0; i < pasadas; ++i) {
-        const std::string modo = PalabraModoPantallas(store.getInt(std::string(kDificultad), 0));
-        for (auto categoria : kOrdenCategoriasKVT) {
-            const std::string clave = ClaveKVTTotal(categoria, modo);
-            store.setInt(clave, SumaAcotada(store.getInt(clave, 0), -kPuntosPorPasada));
+    store.atomically([&] {
+        for (int i = 0; i < pasadas; ++i) {
+            const std::string modo =
+                PalabraModoPantallas(store.getInt(std::string(kDificultad), 0));
+            for (auto categoria : kOrdenCategoriasKVT) {
+                const std::string clave = ClaveKVTTotal(categoria, modo);
+                if (!store.setInt(clave, SumaAcotada(store.getInt(clave, 0), -kPuntosPorPasada)))
+                    return false;
+            }
         }
-    }
-    store.setString(std::string(kFechaUltimaVezAbierto), engine::toIso(hoy));
+        return store.setString(std::string(kFechaUltimaVezAbierto), engine::toIso(hoy));
+    });
 }
 
 void ControladorInicioGeneral::MostrarModoYMedia() {

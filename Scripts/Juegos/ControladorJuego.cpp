@@ -328,8 +328,11 @@ void ControladorJuego::SalidaDosVias() {
 void ControladorJuego::BorrarDatosEsteJuego() {
     const std::string modo = PalabraModo(dificultadGeneral);
     if (modo.empty()) return;
-    app().store().setInt(ClaveRecord(Definicion().nombre, modo), 0);
-    app().store().setInt(ClaveNivelJuego(modo, Definicion().nombre), 1);
+    auto& store = app().store();
+    store.atomically([&] {
+        return store.setInt(ClaveRecord(Definicion().nombre, modo), 0) &&
+               store.setInt(ClaveNivelJuego(modo, Definicion().nombre), 1);
+    });
 }
 
 void ControladorJuego::Compartir() {
