@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <span>
 
 namespace quivela {
@@ -20,6 +21,12 @@ inline int LeerUmbral(std::span<const int> tabla, int indice) {
     if (indice < 0) indice = 0;
     if (indice >= static_cast<int>(tabla.size())) indice = static_cast<int>(tabla.size()) - 1;
     return tabla[static_cast<std::size_t>(indice)];
+}
+
+// The level after `nivel`; a stored level at the int maximum stays there instead of wrapping
+// round to the least int (which reads threshold 0 and counts any score as a level-up).
+inline int NivelSiguiente(int nivel) {
+    return nivel < std::numeric_limits<int>::max() ? nivel + 1 : nivel;
 }
 
 }  // namespace quivela

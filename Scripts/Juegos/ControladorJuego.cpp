@@ -240,12 +240,12 @@ void ControladorJuego::OcultarMonedas() {
 }
 
 void ControladorJuego::SubirBarraEmpezarCoroutine() {
-    Escribir(totalExperienciaBarraFinal, std::to_string(Umbral(nivelJuego + 1)));
+    Escribir(totalExperienciaBarraFinal, std::to_string(Umbral(NivelSiguiente(nivelJuego))));
     StartRoutine(SubirBarraExperienciaNivelJuego());
 }
 
 engine::Routine ControladorJuego::SubirBarraExperienciaNivelJuego() {
-    const int siguiente = Umbral(nivelJuego + 1);
+    const int siguiente = Umbral(NivelSiguiente(nivelJuego));
     const float ritmo = static_cast<float>(siguiente / 2);
     const float total = static_cast<float>(siguiente);
     const float S = static_cast<float>(puntuacionInt);
@@ -257,7 +257,7 @@ engine::Routine ControladorJuego::SubirBarraExperienciaNivelJuego() {
         if (imagenBarraRellenadoraPanelFinal->fillAmount() == 1.f && puntuacionInt >= siguiente) {
             x = S;
             Mostrar(totalExperienciaBarraFinal, false);
-            Escribir(rangoActualPanelFinal, std::to_string(nivelJuego + 1));
+            Escribir(rangoActualPanelFinal, std::to_string(NivelSiguiente(nivelJuego)));
             Mostrar(subidaNivelConseguidaPanelFinal, true);
             Disparar(subidaNivelConseguidaPanelFinal, "Aparecer");
             co_await engine::NextFrame{};

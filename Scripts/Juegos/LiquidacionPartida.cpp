@@ -68,7 +68,7 @@ LiquidacionPartida LiquidarPartida(const DatosFinPartida& d, const LectorAlmacen
     const int S = d.puntuacion;
     const int L = d.nivel;
     const int umbralNivel = LeerUmbral(d.umbrales, L);
-    const int umbralSiguiente = LeerUmbral(d.umbrales, L + 1);
+    const int umbralSiguiente = LeerUmbral(d.umbrales, NivelSiguiente(L));
     const bool modoConocido = d.modo == 1 || d.modo == 2;
     const std::string M = PalabraModo(d.modo);
     const std::string claveRecord = ClaveRecord(d.nombreJuego, M);

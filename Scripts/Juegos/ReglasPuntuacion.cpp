@@ -6,7 +6,7 @@
 namespace quivela {
 
 int PuntosPorAcierto(std::span<const int> umbrales, int nivel, int divisor, bool masUno) {
-    const int cociente = divisor > 0 ? LeerUmbral(umbrales, nivel + 1) / divisor : 0;
+    const int cociente = divisor > 0 ? LeerUmbral(umbrales, NivelSiguiente(nivel)) / divisor : 0;
     return masUno ? cociente + 1 : cociente;
 }
 

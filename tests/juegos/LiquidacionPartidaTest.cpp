@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <optional>
 #include <string>
@@ -299,6 +300,21 @@ TEST(LiquidacionPartida, SumasNoDesbordan) {
                  0};
     const Cambios esperados{{"NumeroRateo", 2147483647}, {"Monedas", 2147483647}};
     EXPECT_EQ(Liquidar(c).cambios, esperados);
+}
+
+// A stored level at the int maximum is past the table: a score of 0 earns only the play's own
+// coin, no level-up coins.
+TEST(LiquidacionPartida, NivelAlMaximoDeInt) {
+    const Caso c{"", 1, INT_MAX, 0, kKVT200, {}, false, false, 0, 0};
+    const LiquidacionPartida r = Liquidar(c);
+    EXPECT_FALSE(r.subeNivel);
+    EXPECT_EQ(r.monedas, 1);
+    const Cambios esperados{{"NumeroRateo", 4},
+                            {"Monedas", 36},
+                            {"KVTTotalConcentracionRelax", 197},
+                            {"KVTTotalReaccionRelax", 198},
+                            {"KVTTotalMemoriaRelax", 199}};
+    EXPECT_EQ(r.cambios, esperados);
 }
 
 }  // namespace

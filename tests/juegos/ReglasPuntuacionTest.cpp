@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 
 #include "Scripts/Juegos/NivelesEncuentrame.hpp"
@@ -73,6 +74,9 @@ TEST(ReglasPuntuacion, PuntosPorAciertoVariantes) {
     // Out of the table, the lookup is clamped; a divisor of 0 gives 0.
     EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, 50, 1), 120726);
     EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, -9, 1), 0);
+    // A stored level at the ends of int reads the end of the table, never wraps round.
+    EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, INT_MAX, 1), 120726);
+    EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, INT_MIN, 1), 0);
     EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, 5, 0), 0);
 }
 
