@@ -62,6 +62,10 @@ int threads(pid_t pid) {
 }  // namespace
 
 void click(Display* display, Window window, int x, int y) {
+    // SDL takes a button's position from the pointer's last motion: move the pointer first.
+    XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (int type : {ButtonPress, ButtonRelease}) {
         XEvent e{};
         e.xbutton.type = type;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Viewport.hpp"
+#include "engine/render/RendererChoice.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -26,7 +28,81 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+bool gpuDeviceNode() {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0 ||
+            e.path().filename().string().rfind("card", 0) == 0)
+            return true;
+    return fs::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+RendererFacts machineFacts() {
+    RendererFacts f;
+    if (const char* video = SDL_GetCurrentVideoDriver()) f.videoDriver = video;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name)
+            f.renderDrivers.push_back(info.name);
+    }
+    f.gpuDevice = gpuDeviceNode();
+    return f;
+}
+
+// GL_RENDERER of the GL context current on this thread (the GL renderer's); empty without one.
+std::string currentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (!SDL_GL_GetCurrentContext()) return "";
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
+
+void SdlRenderer::openWindow(const RendererOptions& options) {
+    RendererFacts facts = machineFacts();
+    RendererKind kind = chooseRenderer(facts);
+    // Hidden until its renderer is made: a GL renderer on a window made without GL would have
+    // SDL replace the window, mapping a second one.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (kind != RendererKind::Software) flags |= SDL_WINDOW_OPENGL;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+    if (!window_) {
+        log_.error(std::string("cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    if (kind != RendererKind::Software) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (kind == RendererKind::AskGl) {
+            facts.glRenderer = renderer_ ? currentGlRenderer() : "";
+            kind = chooseRenderer(facts);
+            if (kind == RendererKind::Software) renderer_.reset();
+        }
+        if (!renderer_) kind = RendererKind::Software;
+    }
+    if (kind == RendererKind::Software) {
+        // The window's own surface, not a GL texture standing in for it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        log_.info(
+            std::string("renderer: ") + (info.name ? info.name : "?") +
+            (facts.glRenderer && !facts.glRenderer->empty() ? " (" + *facts.glRenderer + ")" : ""));
+    }
+    SDL_ShowWindow(window_.get());
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options, Log& log) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer(options, log));
@@ -47,21 +123,11 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), 
             log_.error(std::string("no display: ") + SDL_GetError());
             return;
         }
-        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        openWindow(options);
         if (!window_) {
-            log_.error(std::string("cannot open a window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return;
         }
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_)
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        SDL_RendererInfo info{};
-        if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0)
-            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     if (!renderer_) {
         log_.error(std::string("cannot create a renderer: ") + SDL_GetError());

@@ -56,6 +56,8 @@ public:
 
 private:
     SdlRenderer(const RendererOptions& options, Log& log);
+    // The window and the renderer chosen for the machine (RendererChoice.hpp); null on failure.
+    void openWindow(const RendererOptions& options);
     struct Press {
         float scale = 1.f;
         Vec2 pivot{};
