@@ -1,20 +1,18 @@
 #pragma once
-#include <optional>
-
+#include "Scripts/Juegos/FilaNivel.hpp"
 #include "Scripts/TablaNiveles.hpp"
 
 namespace quivela {
 
-// The row of a level table by mode: mode 1 reads `relax`, mode 2 `desafio`, levels 1 to 30;
-// a level outside them takes the mode's default row. Any other mode has no row.
+// The row of a table of 30 rows per mode with an "any other" row per mode, by the one row rule
+// of FilaNivel.hpp.
 template <class Fila>
-std::optional<Fila> FilaDeNivel(int modo, int nivel, const Fila (&relax)[kNivelMaximo],
-                                const Fila (&desafio)[kNivelMaximo], const Fila& relaxPorDefecto,
-                                const Fila& desafioPorDefecto) {
-    if (modo != 1 && modo != 2) return std::nullopt;
-    const bool esRelax = modo == 1;
-    if (nivel < 1 || nivel > kNivelMaximo) return esRelax ? relaxPorDefecto : desafioPorDefecto;
-    return (esRelax ? relax : desafio)[nivel - 1];
+Fila FilaDeNivel(int modo, int nivel, const Fila (&relax)[kNivelMaximo],
+                 const Fila (&desafio)[kNivelMaximo], const Fila& relaxOtro,
+                 const Fila& desafioOtro) {
+    const FilaNivel f = FilaDeNivel(modo, nivel);
+    if (f.otroNivel) return f.relax ? relaxOtro : desafioOtro;
+    return (f.relax ? relax : desafio)[f.nivel - 1];
 }
 
 }  // namespace quivela

@@ -12,8 +12,8 @@ struct NivelCualSoy {
     int dificultadNumeros = 0;     // operand range: 1 (1 to 4), 2 (1 to 7), 3 (-12 to 11)
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; level 22 and any level outside 1 to
-// 30 take the mode's default row. Any other mode sets nothing.
+// The row of a stored mode and level (FilaDeNivel); level 22 and any level outside 1 to 30
+// take the mode's default row. Always set.
 std::optional<NivelCualSoy> NivelDeCualSoy(int modo, int nivel);
 
 }  // namespace quivela

@@ -11,8 +11,8 @@ struct NivelDulceDefensa {
     int numeroHuecosSolucion = 0;  // hidden terms, 2 to 4
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
-// "other" row (Relax 4 / 3 / 4 / 3, Desafio 7 / 3 / 4 / 4). Any other mode sets nothing.
+// The row of a stored mode and level (FilaDeNivel); a level outside 1 to 30 takes the "other"
+// row (Relax 4 / 3 / 4 / 3, Desafio 7 / 3 / 4 / 4). Always set.
 std::optional<NivelDulceDefensa> NivelDeDulceDefensa(int modo, int nivel);
 
 }  // namespace quivela

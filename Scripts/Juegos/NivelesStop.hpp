@@ -10,8 +10,8 @@ struct NivelStop {
     int familia = 0;   // range family of the target and of the square numbers, 0 to 4
 };
 
-// The row of mode 1 (Relax) or 2 (Desafio) for a level; a level outside 1 to 30 takes the
-// default row (Relax 5 / 11 / 3, Desafio 6 / 18 / 4). Any other mode sets nothing.
+// The row of a stored mode and level (FilaDeNivel); a level outside 1 to 30 takes the default
+// row (Relax 5 / 11 / 3, Desafio 6 / 18 / 4). Always set.
 std::optional<NivelStop> NivelDeStop(int modo, int nivel);
 
 }  // namespace quivela

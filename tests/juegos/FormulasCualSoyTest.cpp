@@ -75,7 +75,7 @@ TEST(NivelesCualSoy, PuntosYFilasPorDefecto) {
     EXPECT_EQ(NivelDeCualSoy(2, 12)->dificultadNumeros, 2);
     EXPECT_EQ(NivelDeCualSoy(1, 16)->longitudRespuestas, 1);
     EXPECT_EQ(NivelDeCualSoy(1, 17)->longitudRespuestas, 2);
-    EXPECT_FALSE(NivelDeCualSoy(0, 1));
+    EXPECT_EQ(NivelDeCualSoy(0, 1)->divisor, NivelDeCualSoy(2, 1)->divisor);
 }
 
 // Every row of both modes has a family; over many draws the correct formula is never worth 0

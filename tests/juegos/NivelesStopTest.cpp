@@ -63,8 +63,7 @@ TEST(NivelesStop, FilaPorDefectoYOtroModo) {
         EXPECT_EQ(desafio->casillas, 18);
         EXPECT_EQ(desafio->familia, 4);
     }
-    EXPECT_FALSE(NivelDeStop(0, 5));
-    EXPECT_FALSE(NivelDeStop(3, 5));
+    EXPECT_EQ(NivelDeStop(0, 5)->casillas, NivelDeStop(2, 5)->casillas);
 }
 
 // Every draw lies in its family's range, a square is never 0, and every allowed value comes

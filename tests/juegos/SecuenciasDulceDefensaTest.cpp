@@ -47,7 +47,7 @@ TEST(NivelesDulceDefensa, PuntosYFilasExtremas) {
     EXPECT_EQ(otroR.numeroHuecosSolucion, 3);
     EXPECT_EQ(otroD.divisor, 7);
     EXPECT_EQ(otroD.numeroHuecosSolucion, 4);
-    EXPECT_FALSE(NivelDeDulceDefensa(0, 1));
+    EXPECT_EQ(NivelDeDulceDefensa(0, 1)->divisor, NivelDeDulceDefensa(2, 1)->divisor);
 }
 
 // The ten candidates: the hidden values (repeats kept) and distractors, each distinct from

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "Scripts/Juegos/FilaNivel.hpp"
+#include "Scripts/Juegos/NivelesCualSoy.hpp"
+#include "Scripts/Juegos/NivelesDeMenorAMayor.hpp"
+#include "Scripts/Juegos/NivelesDulceDefensa.hpp"
 #include "Scripts/Juegos/NivelesEnElEspejo.hpp"
 #include "Scripts/Juegos/NivelesEncuentrame.hpp"
 #include "Scripts/Juegos/NivelesIgualQueTu.hpp"
 #include "Scripts/Juegos/NivelesIguales.hpp"
 #include "Scripts/Juegos/NivelesLaboratorio.hpp"
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
+#include "Scripts/Juegos/NivelesStop.hpp"
 
 namespace quivela {
 namespace {
@@ -82,6 +86,34 @@ const std::vector<Tabla>& Tablas() {
              const NivelEnElEspejo n = NivelDeEnElEspejo(modo, nivel);
              return Si(n.divisor <= 0, "divisor") +
                     Si(n.imagenes < 1 || n.imagenes > 15, "imagenes");
+         }},
+        {"Stop",
+         [](int modo, int nivel) {
+             const auto n = NivelDeStop(modo, nivel);
+             if (!n) return std::string("sin fila");
+             return Si(n->divisor <= 0, "divisor") +
+                    Si(n->casillas < 1 || n->casillas > 25, "casillas") +
+                    Si(n->familia < 0 || n->familia > 4, "familia");
+         }},
+        {"CualSoy",
+         [](int modo, int nivel) {
+             const auto n = NivelDeCualSoy(modo, nivel);
+             if (!n) return std::string("sin fila");
+             return Si(n->divisor <= 0, "divisor") +
+                    Si(n->numeroObjetosPanel < 4 || n->numeroObjetosPanel > 8, "cartas");
+         }},
+        {"DulceDefensa",
+         [](int modo, int nivel) {
+             const auto n = NivelDeDulceDefensa(modo, nivel);
+             if (!n) return std::string("sin fila");
+             return Si(n->divisor <= 0, "divisor") +
+                    Si(n->numeroHuecosSolucion < 2 || n->numeroHuecosSolucion > 4, "huecos");
+         }},
+        {"DeMenorAMayor",
+         [](int modo, int nivel) {
+             const NivelDeMenorAMayor n = NivelDeDeMenorAMayor(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") + Si(n.colores < 1 || n.colores > 4, "colores") +
+                    Si(n.numeros < n.colores, "numeros");
          }},
     };
     return tablas;
