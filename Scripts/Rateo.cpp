@@ -30,7 +30,13 @@ std::string MyEscapeURL(const std::string& url) {
 }
 
 std::string DireccionMailContacto(const std::string& correo) {
-    return "mailto:" + correo + "?subject=" + MyEscapeURL("Quivela");
+    // Every reserved byte of the address is escaped but its "@", so a configured address
+    // cannot add fields ("?cc=", "&body=") to the mail.
+    std::string direccion = MyEscapeURL(correo);
+    for (std::size_t i = direccion.find("%40"); i != std::string::npos;
+         i = direccion.find("%40", i + 1))
+        direccion.replace(i, 3, "@");
+    return "mailto:" + direccion + "?subject=" + MyEscapeURL("Quivela");
 }
 
 }  // namespace quivela

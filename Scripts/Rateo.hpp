@@ -15,7 +15,7 @@ bool PanelRatearDebido(const engine::SettingsStore& store);
 // The platform URL escape with every "+" then written as "%20".
 std::string MyEscapeURL(const std::string& url);
 
-// "mailto:<address>?subject=Quivela", the subject escaped.
+// "mailto:<address>?subject=Quivela", the address and the subject escaped.
 std::string DireccionMailContacto(const std::string& correo);
 
 }  // namespace quivela

@@ -7,4 +7,8 @@ namespace engine {
 // Unreserved characters A-Z a-z 0-9 - _ . ~ stay as they are.
 std::string urlEscape(const std::string& text);
 
+// Whether an address may go to the system's opener: an http, https or mailto address (scheme
+// in any case) with no space or control character in it.
+bool isOpenableAddress(const std::string& address);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Url.hpp"
 #include "engine/desktop/Spawn.hpp"
 
 namespace engine {
@@ -13,6 +14,11 @@ DesktopDevice::DesktopDevice(Log& log) : log_(log) {
 
 void DesktopDevice::openUrl(const std::string& url) {
     Device::openUrl(url);
+    if (!isOpenableAddress(url)) {
+        log_.error("refused to open \"" + url + "\": only http, https and mailto addresses open");
+        return;
+    }
+    // The address starts with its scheme, so the opener cannot take it for an option.
     if (!spawnDetached({"xdg-open", url})) log_.warning("cannot run xdg-open for " + url);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/platform/Device.hpp"
 
+#include "engine/core/Url.hpp"
+
 namespace engine {
 
 void Device::openUrl(const std::string& url) {
-    actions.push_back({"url", url});
+    actions.push_back({isOpenableAddress(url) ? "url" : "refused", url});
 }
 
 void Device::share(const std::string& text) {

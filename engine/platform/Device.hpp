@@ -11,6 +11,7 @@ namespace engine {
 class Device {
 public:
     virtual ~Device() = default;
+    // Only http, https and mailto addresses open (see isOpenableAddress); others are refused.
     virtual void openUrl(const std::string& url);
     virtual void share(const std::string& text);
     // Tells the player something they must know (the desktop shows it in a message box).
@@ -28,7 +29,7 @@ public:
     bool headless = true;
 
     struct Action {
-        std::string kind;  // "url", "share" or "warning"
+        std::string kind;  // "url", "refused" (an address that may not open), "share", "warning"
         std::string value;
     };
     std::vector<Action> actions;  // every outward action, in order

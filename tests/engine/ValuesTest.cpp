@@ -1,4 +1,4 @@
-// Random draws, rounding, dates and the URL escape.
+// Random draws, rounding, dates, the URL escape and which addresses open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include "engine/core/Date.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Url.hpp"
+#include "engine/platform/Device.hpp"
 
 using namespace engine;
 
@@ -107,4 +108,31 @@ TEST(UrlTest, EscapesReservedAndNonAsciiBytes) {
     EXPECT_EQ(urlEscape("a b&c=d/e?"), "a+b%26c%3Dd%2Fe%3F");
     EXPECT_EQ(urlEscape("año+1"), "a%C3%B1o%2B1");
     EXPECT_EQ(urlEscape("-_.~"), "-_.~");
+}
+
+TEST(UrlTest, OnlyWebAndMailAddressesOpen) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://quivela.example.com/terminos", true},
+        {"http://example.org", true},
+        {"HTTPS://example.org/a?b=c", true},
+        {"mailto:contacto@quivela.example.com?subject=Quivela", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"-https://example.org", false},
+        {"/usr/bin/xterm", false},
+        {"example.org", false},
+        {"https:", false},
+        {"https://", false},
+        {"mailto:", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--option", false},
+        {"", false},
+    };
+    for (auto [address, openable] : cases)
+        EXPECT_EQ(engine::isOpenableAddress(address), openable) << address;
+    engine::Device headless;
+    headless.openUrl("file:///etc/passwd");
+    ASSERT_EQ(headless.actions.size(), 1u);
+    EXPECT_EQ(headless.actions[0].kind, "refused");
 }

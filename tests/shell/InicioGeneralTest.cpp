@@ -316,6 +316,19 @@ TEST(InicioGeneral, MyEscapeURLWritesSpacesAsPercent20) {
     for (const auto& [entrada, salida] : casos) EXPECT_EQ(MyEscapeURL(entrada), salida) << entrada;
 }
 
+TEST(InicioGeneral, ContactAddressCannotAddFieldsToTheMail) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"contacto@quivela.example.com", "mailto:contacto@quivela.example.com?subject=Quivela"},
+        {"a@b.example?cc=otro@x.example&body=hola",
+         "mailto:a@b.example%3Fcc%3Dotro@x.example%26body%3Dhola?subject=Quivela"},
+        {"a@b.example#x%40y", "mailto:a@b.example%23x%2540y?subject=Quivela"},
+        {"a b@c.example\nBcc: d@e.example",
+         "mailto:a%20b@c.example%0ABcc%3A%20d@e.example?subject=Quivela"},
+    };
+    for (const auto& [correo, direccion] : casos)
+        EXPECT_EQ(DireccionMailContacto(correo), direccion) << correo;
+}
+
 TEST(InicioGeneral, NavigationLoadsTheScreens) {
     const std::pair<const char*, const char*> casos[] = {{"botonTodosLosJuegos", "TodosLosJuegos"},
                                                          {"botonEstadisticas", "Estadisticas"}};
