@@ -17,6 +17,7 @@
 #include "Scripts/Juegos/Iguales.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/LlevameACasa.hpp"
+#include "Scripts/Juegos/Pulsame.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "Scripts/Juegos/Stop.hpp"
 #include "Scripts/ListaJuegos.hpp"
@@ -43,6 +44,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<IgualQueTu>("IgualQueTu");
     registro.add<Laboratorio>("Laboratorio");
     registro.add<LlevameACasa>("LlevameACasa");
+    registro.add<Pulsame>("Pulsame");
     registro.add<SigueElCamino>("SigueElCamino");
     registro.add<Stop>("Stop");
     registro.add<CualSoy>("CualSoy");

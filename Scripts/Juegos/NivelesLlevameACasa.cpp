@@ -1,5 +1,7 @@
 #include "Scripts/Juegos/NivelesLlevameACasa.hpp"
 
+#include "Scripts/Juegos/FilaNivel.hpp"
+
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -29,8 +31,9 @@ constexpr int kDivisorRecargaRelax[30] = {28, 29, 30, 31, 32, 33, 33, 34, 34, 35
                                           35, 35, 35, 36, 36, 36, 36, 36, 37, 37,
                                           37, 37, 38, 38, 38, 38, 38, 38, 38, 39};
 
+// The row of a level or a difficulty outside 1 to 30 is the nearest one's.
 int Fila(int nivel) {
-    return std::clamp(nivel, 1, 30) - 1;
+    return FilaDeNivel(1, nivel).nivel - 1;
 }
 
 // One entry of a schedule row: when it matches t, the refill is at L + `mas`.
@@ -107,11 +110,12 @@ const std::vector<FilaCalendario>& TrasFallo() {
 }  // namespace
 
 NivelLlevameACasa NivelDeLlevameACasa(int modo, int nivel) {
-    return (modo == 1 ? kRelax : kDesafio)[Fila(nivel)];
+    return (FilaDeNivel(modo, nivel).relax ? kRelax : kDesafio)[Fila(nivel)];
 }
 
 int DivisorDeRecarga(int modo, int dificultad) {
-    return modo == 1 ? kDivisorRecargaRelax[Fila(dificultad)] : kDesafio[Fila(dificultad)].divisor;
+    return FilaDeNivel(modo, dificultad).relax ? kDivisorRecargaRelax[Fila(dificultad)]
+                                               : kDesafio[Fila(dificultad)].divisor;
 }
 
 std::optional<int> DificultadDeRecarga(int modo, int nivel, int turno, bool acierto) {

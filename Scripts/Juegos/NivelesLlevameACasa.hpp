@@ -11,8 +11,7 @@ struct NivelLlevameACasa {
     int divisor = 0;         // D
 };
 
-// The row of mode 1 (Relax) or of any other mode (Desafio); a level outside 1 to 30 takes the
-// nearest of them.
+// The row of a stored mode and level (FilaDeNivel); a level outside 1 to 30 plays the nearest.
 NivelLlevameACasa NivelDeLlevameACasa(int modo, int nivel);
 
 // The divisor of a refill at in-play difficulty d (clamped into 1 to 30).

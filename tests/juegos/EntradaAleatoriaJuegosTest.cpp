@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
 INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("CualSoy", "Stop"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
-                         testing::Values("DeMenorAMayor", "LlevameACasa"),
+                         testing::Values("DeMenorAMayor", "LlevameACasa", "Pulsame"),
                          [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos,

@@ -15,6 +15,8 @@
 #include "Scripts/Juegos/NivelesIgualQueTu.hpp"
 #include "Scripts/Juegos/NivelesIguales.hpp"
 #include "Scripts/Juegos/NivelesLaboratorio.hpp"
+#include "Scripts/Juegos/NivelesLlevameACasa.hpp"
+#include "Scripts/Juegos/NivelesPulsame.hpp"
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
 #include "Scripts/Juegos/NivelesStop.hpp"
 
@@ -61,6 +63,13 @@ const std::vector<Tabla>& Tablas() {
         {"Iguales",
          [](int modo, int nivel) {
              return Si(NivelDeIguales(modo, nivel).divisor <= 0, "divisor");
+         }},
+        {"LlevameACasa",
+         [](int modo, int nivel) {
+             const NivelLlevameACasa n = NivelDeLlevameACasa(modo, nivel);
+             return Si(n.divisor <= 0 || DivisorDeRecarga(modo, nivel) <= 0, "divisor") +
+                    Si(n.animalesGranja < 1 || n.animalesGranja > 6, "granjas") +
+                    Si(n.animales < 2 * n.animalesGranja + 1 || n.animales > 20, "animales");
          }},
         {"SigueElCamino",
          [](int modo, int nivel) {
@@ -114,6 +123,12 @@ const std::vector<Tabla>& Tablas() {
              const NivelDeMenorAMayor n = NivelDeDeMenorAMayor(modo, nivel);
              return Si(n.divisor <= 0, "divisor") + Si(n.colores < 1 || n.colores > 4, "colores") +
                     Si(n.numeros < n.colores, "numeros");
+         }},
+        {"Pulsame",
+         [](int modo, int nivel) {
+             const NivelPulsame n = NivelDePulsame(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") + Si(n.tipos < 2 || n.tipos > 4, "tipos") +
+                    Si(n.intervalo <= 0.f, "intervalo");
          }},
     };
     return tablas;

@@ -1,0 +1,55 @@
+// Reaction game costs: a frame of Pulsame at its fastest spawns with a full board, and a
+// DeMenorAMayor board of 25 numbers written anew.
+#include <benchmark/benchmark.h>
+
+#include "Scripts/Juegos/DeMenorAMayor.hpp"
+#include "Scripts/Juegos/NivelesPulsame.hpp"
+#include "Scripts/Juegos/Pulsame.hpp"
+#include "engine/core/App.hpp"
+#include "tests/testkit/Harness.hpp"
+
+namespace {
+
+using quivela::test::Harness;
+
+// A game in play at Desafio level 30, its record set so that play starts without how-to.
+template <class T>
+T& EmpezarDesafio30(Harness& h, const std::string& juego) {
+    h.store().setInt("Dificultad", 2);
+    h.store().setInt("NivelJuegoDesafio" + juego, 30);
+    h.store().setInt(juego + "RecordDesafio", 1);
+    h.load(juego);
+    h.press("botonJugar");
+    h.advance(3.5f);
+    return *static_cast<T*>(h.app().scene()->controller());
+}
+
+// Pulsame spawns every 0.26 s at Desafio 30; every square holds a fading object.
+void BM_FramePulsameTableroLleno(benchmark::State& state) {
+    Harness h;
+    auto& p = EmpezarDesafio30<quivela::Pulsame>(h, "Pulsame");
+    for (auto _ : state) {
+        p.time = 40.f;  // keep the play running
+        for (const auto& c : p.listaObjetos)
+            if (!quivela::Pulsame::ImagenObjeto(*c)->node().activeSelf())
+                p.ColocarObjeto(*c, quivela::kCuadradoVerde);
+        h.frames(1);
+    }
+    state.counters["interval_s"] = p.tiempoSalidaNuevoObj;
+}
+BENCHMARK(BM_FramePulsameTableroLleno)->Unit(benchmark::kMicrosecond);
+
+// A new DeMenorAMayor board of 25 numbers in four colours, and the frame that lays it out.
+void BM_TableroDeMenorAMayor25Numeros(benchmark::State& state) {
+    Harness h;
+    auto& d = EmpezarDesafio30<quivela::DeMenorAMayor>(h, "DeMenorAMayor");
+    for (auto _ : state) {
+        d.time = 45.f;
+        d.RellenarPanelGrandeDeNuevo();
+        h.frames(1);
+    }
+    state.counters["numbers"] = d.numeroObjetosPanel;
+}
+BENCHMARK(BM_TableroDeMenorAMayor25Numeros)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
