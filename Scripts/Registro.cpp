@@ -13,6 +13,7 @@
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/EnElEspejo.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
+#include "Scripts/Juegos/HoraDelPostre.hpp"
 #include "Scripts/Juegos/IgualQueTu.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
@@ -46,6 +47,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<LlevameACasa>("LlevameACasa");
     registro.add<Pulsame>("Pulsame");
     registro.add<SigueElCamino>("SigueElCamino");
+    registro.add<HoraDelPostre>("HoraDelPostre");
     registro.add<Stop>("Stop");
     registro.add<CualSoy>("CualSoy");
 }

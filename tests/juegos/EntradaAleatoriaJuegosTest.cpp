@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("CualSoy", "Stop"),
                          [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos, testing::Values("HoraDelPostre"),
+                         [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
                          testing::Values("DeMenorAMayor", "LlevameACasa", "Pulsame"),
                          [](const auto& info) { return info.param; });
