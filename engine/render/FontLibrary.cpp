@@ -34,7 +34,8 @@ FaceSpec specOf(FontLibrary::Face face) {
 }  // namespace
 
 FontLibrary::FontLibrary(Log& log) : log_(log) {
-    if (!TTF_WasInit()) TTF_Init();
+    // Counted: each library holds SDL_ttf open until it goes, so two renderers can live at once.
+    if (TTF_Init() != 0) log_.error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {

@@ -261,7 +261,7 @@ void SdlRenderer::drawImage(Node& node, const Press& press) {
     Quad q;
     q.transform = node.worldTransform();
     q.tint = image->color;
-    q.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    q.local = Edges::of({-pivot.x * size.x, -pivot.y * size.y, size.x, size.y});
     int texW = 1, texH = 1;
     if (image->sprite.empty()) {
         if (!image->drawPlainWhenNoSprite) return;
@@ -285,7 +285,8 @@ void SdlRenderer::drawImage(Node& node, const Press& press) {
                 w = h * sprite.aspect;
             else
                 h = w / sprite.aspect;
-            q.local = {q.local.x + (size.x - w) * 0.5f, q.local.y + (size.y - h) * 0.5f, w, h};
+            q.local = Edges::of(
+                {q.local.x0 + (size.x - w) * 0.5f, q.local.y0 + (size.y - h) * 0.5f, w, h});
         }
         SDL_QueryTexture(q.texture, nullptr, nullptr, &texW, &texH);
     }
@@ -295,21 +296,23 @@ void SdlRenderer::drawImage(Node& node, const Press& press) {
         q.fullSource = false;
         q.src = {0, 0, texW, texH};
         if (image->fillMethod == FillMethod::Horizontal) {
-            float cut = q.local.w * (1.f - fill);
+            float cut = (q.local.x1 - q.local.x0) * (1.f - fill);
             q.src.w = std::max(1, static_cast<int>(std::lround(texW * fill)));
-            q.local.w -= cut;
             if (image->fillOrigin == 1) {  // kept from the right edge
-                q.local.x += cut;
+                q.local.x0 += cut;
                 q.src.x = texW - q.src.w;
+            } else {
+                q.local.x1 -= cut;
             }
         } else {
-            float cut = q.local.h * (1.f - fill);
+            float cut = (q.local.y1 - q.local.y0) * (1.f - fill);
             q.src.h = std::max(1, static_cast<int>(std::lround(texH * fill)));
-            q.local.h -= cut;
-            if (image->fillOrigin == 1)  // kept from the top edge (texture rows start at the top)
-                q.local.y += cut;
-            else
+            if (image->fillOrigin == 1) {  // kept from the top edge (texture rows start at the top)
+                q.local.y0 += cut;
+            } else {
+                q.local.y1 -= cut;
                 q.src.y = texH - q.src.h;
+            }
         }
     }
     drawQuad(q, press);
@@ -361,7 +364,7 @@ Rect filledPart(const Image& image, Rect r) {
 void SdlRenderer::drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixelScale,
                              const Press& press) {
     const Slice& b = image.slice;
-    const Rect whole = q.local;
+    const Rect whole = q.local.rect();
     // Borders wider than the rect shrink, all together, so the corners keep their shape.
     float shrink = 1.f;
     if (b.left + b.right > whole.w) shrink = whole.w / (b.left + b.right);
@@ -420,7 +423,7 @@ void SdlRenderer::drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixe
             u1 = std::max(u1, u0 + 1);
             v1 = std::max(v1, v0 + 1);
             q.src = {u0, v0, u1 - u0, v1 - v0};
-            q.local = {x0, bottom, x1 - x0, top - bottom};
+            q.local = {x0, bottom, x1, top};
             drawQuad(q, press);
         }
 }
@@ -470,7 +473,7 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
                                               : box.y + (box.h - h) * 0.5f;
     Quad q;
     q.texture = tt.texture.get();
-    q.local = {x, y, w, h};
+    q.local = Edges::of({x, y, w, h});
     q.transform = transform;
     q.tint = {1, 1, 1, label->color.a};
     drawQuad(q, press);
@@ -492,8 +495,8 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
         s = s * press.scale;
     }
     // The quad before its turn, in canvas units: x0..x1 left to right, y0..y1 bottom to top.
-    float x0 = q.local.x * s.x, x1 = (q.local.x + q.local.w) * s.x;
-    float y0 = q.local.y * s.y, y1 = (q.local.y + q.local.h) * s.y;
+    float x0 = q.local.x0 * s.x, x1 = q.local.x1 * s.x;
+    float y0 = q.local.y0 * s.y, y1 = q.local.y1 * s.y;
     if (flip) {  // mirrored: the picture's left edge lands on the right
         std::swap(x0, x1);
         x0 = -x0;
@@ -504,11 +507,12 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
     SDL_FRect dst{originX_ + (pivot.x + x0) * k, output_.y - (pivot.y + y1) * k, (x1 - x0) * k,
                   (y1 - y0) * k};
     if (q.snap && angle == 0.f) {
-        float right = std::round(dst.x + dst.w), bottom = std::round(dst.y + dst.h);
-        dst.x = std::round(dst.x);
-        dst.y = std::round(dst.y);
-        dst.w = right - dst.x;
-        dst.h = bottom - dst.y;
+        // Each edge rounded from its own position, so a shared edge rounds alike on both sides.
+        const float left = std::round(originX_ + (pivot.x + x0) * k);
+        const float right = std::round(originX_ + (pivot.x + x1) * k);
+        const float top = std::round(output_.y - (pivot.y + y1) * k);
+        const float bottom = std::round(output_.y - (pivot.y + y0) * k);
+        dst = {left, top, right - left, bottom - top};
         if (dst.w <= 0.f || dst.h <= 0.f) return;
     }
     DrawCall c;

@@ -63,11 +63,18 @@ private:
         Vec2 pivot{};
         float darken = 1.f;
     };
+    struct Edges {
+        float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;  // left, bottom, right, top
+        static Edges of(Rect r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+        Rect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
+    };
     struct Quad {
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
         bool fullSource = true;
-        Rect local;        // in the node's own space: origin at its pivot, before any scale
+        // In the node's own space: origin at its pivot, before any scale. Kept as edges, so
+        // pieces that share an edge land on the same pixel.
+        Edges local;
         Affine transform;  // the node's own space -> canvas
         Color tint;
         bool snap = false;  // unturned: edges on whole pixels, so pieces side by side meet

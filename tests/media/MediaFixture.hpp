@@ -24,19 +24,22 @@ protected:
 
     void SetUp() override { start(testAssets()); }
 
-    void start(const std::string& spriteAssets) {
+    // The scene on a surface of w x h pixels, its sprites from spriteAssets.
+    void start(const std::string& spriteAssets, int w = kW, int h = kH) {
+        width = w;
+        height = h;
         engine::AppConfig config;
         config.assetsDir = testAssets();
         config.storePath = ":memory:";
         config.headless = true;
-        config.windowWidth = kW;
-        config.windowHeight = kH;
+        config.windowWidth = w;
+        config.windowHeight = h;
         app = std::make_unique<engine::App>(config);
         app->log().echo = false;
         engine::RendererOptions options;
         options.assetsDir = spriteAssets;
-        options.width = kW;
-        options.height = kH;
+        options.width = w;
+        options.height = h;
         auto r = engine::SdlRenderer::create(options, app->log());
         ASSERT_TRUE(r);
         renderer = r.get();
@@ -57,10 +60,13 @@ protected:
         renderer->draw(*app);
     }
 
-    // Colour of the drawn frame at a canvas point (1080 wide, y up).
+    // Colour of the drawn frame at a canvas point (1080 wide, y up; a window at most 3:4 wide).
     engine::Color8 at(float canvasX, float canvasY) {
-        int x = static_cast<int>(canvasX * kW / 1080.f);
-        int y = kH - 1 - static_cast<int>(canvasY * kW / 1080.f);
+        return pixel(static_cast<int>(canvasX * width / 1080.f),
+                     height - 1 - static_cast<int>(canvasY * width / 1080.f));
+    }
+    // Colour of the drawn frame at a pixel (y down).
+    engine::Color8 pixel(int x, int y) {
         Uint32 p = 0;
         SDL_Rect r{x, y, 1, 1};
         SDL_RenderReadPixels(renderer->sdl(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
@@ -68,6 +74,7 @@ protected:
                 static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
     }
 
+    int width = kW, height = kH;
     std::unique_ptr<engine::App> app;
     engine::SdlRenderer* renderer = nullptr;
 };

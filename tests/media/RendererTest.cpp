@@ -250,3 +250,46 @@ TEST_F(MediaFixture, StillSceneDrawsNoFrameUntilSomethingChanges) {
     }
     EXPECT_TRUE(near(at(270, 1560), kBackground)) << "the hidden square is still on screen";
 }
+
+TEST_F(MediaFixture, SlicedPiecesMeetWithoutASeamAtEveryWindowScale) {
+    // The game's card and button, tinted black on the backdrop (so their opaque inside is
+    // black), at the pixel scales of the window shapes the screens are drawn at and on rects
+    // that put the piece edges on fractions of a pixel: the middle column and row of each rect
+    // are black from border to border.
+    struct Sprite {
+        const char* path;
+        float border;
+    };
+    const Sprite sprites[] = {{"Imagenes/UI/panel", 80}, {"Imagenes/UI/boton", 60}};
+    const std::pair<int, int> windows[] = {{540, 960}, {720, 960},   {540, 1170}, {600, 800},
+                                           {216, 384}, {1080, 1920}, {411, 731}};
+    const float sizes[][2] = {{960, 1560}, {760, 130}, {1040, 170}, {333.3f, 517.7f}};
+    const float offsets[] = {0.f, 0.3f, 0.5f, 1.25f, 7.7f};
+    for (auto [w, h] : windows) {
+        start(mediatest::gameAssets(), w, h);
+        auto& n = node("cuadro");
+        auto* image = n.get<engine::Image>();
+        image->color = {0, 0, 0, 1};
+        for (const Sprite& sprite : sprites)
+            for (const auto& size : sizes)
+                for (float offset : offsets) {
+                    image->sprite = sprite.path;
+                    image->slice = {sprite.border, sprite.border, sprite.border, sprite.border};
+                    n.rect().sizeDelta = {size[0], size[1]};
+                    n.rect().anchoredPosition = {offset, offset * 1.7f};
+                    drawFrame();
+                    // Inside the shadow and the white rect's edge of the picture.
+                    const float inset = std::min(sprite.border, std::min(size[0], size[1]) / 2) / 2;
+                    const engine::Rect r = n.worldRect();
+                    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+                    int seams = 0;
+                    for (float y = r.y + inset; y <= r.y + r.h - inset; y += 1080.f / w / 2)
+                        seams += !near(at(cx, y), {0, 0, 0, 255}, 3);
+                    for (float x = r.x + inset; x <= r.x + r.w - inset; x += 1080.f / w / 2)
+                        seams += !near(at(x, cy), {0, 0, 0, 255}, 3);
+                    EXPECT_EQ(seams, 0)
+                        << sprite.path << " " << size[0] << "x" << size[1] << " at +" << offset
+                        << " in a " << w << "x" << h << " window";
+                }
+    }
+}

@@ -45,6 +45,23 @@ std::unique_ptr<engine::Renderer> makeHeadlessRenderer(engine::App& app) {
     return engine::SdlRenderer::create(options, app.log());
 }
 
+// Measures with the real renderer but draws only when asked.
+class OnDemandRenderer : public engine::Renderer {
+public:
+    explicit OnDemandRenderer(std::unique_ptr<engine::Renderer> inner) : inner_(std::move(inner)) {}
+    void draw(engine::App&) override {}
+    bool screenshot(const std::string& pngPath) override { return inner_->screenshot(pngPath); }
+    engine::Vec2 measureText(const std::string& text, const std::string& font, float size,
+                             bool bold) override {
+        return inner_->measureText(text, font, size, bold);
+    }
+    engine::Vec2 outputSize() const override { return inner_->outputSize(); }
+    void drawNow(engine::App& app) { inner_->draw(app); }
+
+private:
+    std::unique_ptr<engine::Renderer> inner_;
+};
+
 }  // namespace
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
@@ -71,7 +88,11 @@ void Harness::open() {
     app_ = std::make_unique<engine::App>(config);
     app_->setClock(std::make_unique<engine::FixedClock>(options_.today));
     if (options_.registerGame) RegistrarControladores(app_->registry());
-    if (options_.renderer) app_->setRenderer(makeHeadlessRenderer(*app_));
+    if (!options_.renderer) return;
+    if (options_.drawEveryFrame)
+        app_->setRenderer(makeHeadlessRenderer(*app_));
+    else
+        app_->setRenderer(std::make_unique<OnDemandRenderer>(makeHeadlessRenderer(*app_)));
 }
 
 void Harness::reopen() {
@@ -126,6 +147,7 @@ std::vector<std::string> Harness::triggers(const std::string& nameOrPath) const 
 
 bool Harness::screenshot(const std::string& pngPath) {
     engine::Renderer* r = app_->renderer();
+    if (auto* onDemand = dynamic_cast<OnDemandRenderer*>(r)) onDemand->drawNow(*app_);
     return r && r->screenshot(pngPath);
 }
 

@@ -35,6 +35,9 @@ struct HarnessOptions {
     std::string language = "es";
     // Draw every frame with the headless software renderer, so screenshot() works.
     bool renderer = false;
+    // With the renderer: false draws only when a screenshot is asked for (texts are still
+    // measured with its fonts), so long runs cost no drawing.
+    bool drawEveryFrame = true;
     int windowWidth = 1080;  // pixels of the window (or the renderer's surface)
     int windowHeight = 1920;
     bool echoLog = false;  // print the log to stderr (errors are always printed)
@@ -82,7 +85,8 @@ public:
     // Closes the app and opens a new one on the same store (a restart of the game).
     void reopen();
 
-    // PNG of the last drawn frame; false without a renderer.
+    // PNG of the last drawn frame (of the current state without drawEveryFrame); false
+    // without a renderer.
     bool screenshot(const std::string& pngPath);
 
 private:

@@ -1,0 +1,145 @@
+// Every screen of the game (every scene file, so screens added later are covered at once),
+// at every window shape and in both languages: its buttons lie inside the window and no text
+// runs out of its rect. States visited: the screen as it opens, each of its hidden panels
+// shown, and what each of its opening buttons leads to (and, in a game, the end of that play).
+// Set QUIVELA_SCREENS_DIR to a folder to keep a picture of every state visited.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Node.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/pantallas/Pantallas.hpp"
+#include "tests/testkit/Harness.hpp"
+
+namespace quivela::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kHolgura = 2.f;  // canvas units of rounding allowed
+
+// Bounding box of a node's rect on the canvas (its turn and scale included).
+engine::Rect Caja(const engine::Node& n) {
+    const engine::Vec2 s = n.size(), p = n.rect().pivot;
+    const engine::Affine& t = n.worldTransform();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Vec2 c : {engine::Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const engine::Vec2 q = t.apply({(c.x - p.x) * s.x, (c.y - p.y) * s.y});
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Something else takes the taps at the node's centre (a dimmer over the screen behind a
+// panel): the finger cannot reach it, wherever it lies.
+bool Tapado(const engine::App& app, const engine::Node& n) {
+    const engine::Rect r = Caja(n);
+    for (const engine::Node* a = app.hitTest({r.x + r.w * 0.5f, r.y + r.h * 0.5f}); a;
+         a = a->parent())
+        if (a == &n) return false;  // the button itself, or a picture on it
+    return true;
+}
+
+// What is wrong with the screen as it stands, one line each.
+std::vector<std::string> Defectos(engine::App& app) {
+    std::vector<std::string> out;
+    const engine::Vec2 lienzo = app.canvasSize();
+    RecorrerActivos(app.scene()->canvas(), [&](engine::Node& n) {
+        if (n.get<engine::Button>() && AlcanzaElDedo(n) && !Tapado(app, n)) {
+            const engine::Rect r = Caja(n);
+            if (r.x < -kHolgura || r.y < -kHolgura || r.x + r.w > lienzo.x + kHolgura ||
+                r.y + r.h > lienzo.y + kHolgura) {
+                std::ostringstream s;
+                s << "button " << Ruta(n) << " out of the window: x " << r.x << ".." << r.x + r.w
+                  << ", y " << r.y << ".." << r.y + r.h << " in " << lienzo.x << "x" << lienzo.y;
+                out.push_back(s.str());
+            }
+        }
+        auto* t = n.get<engine::Text>();
+        if (!t || t->color.a <= 0.f) return;
+        const std::string texto = t->shownText();
+        if (texto.empty()) return;
+        const float tam = t->resolvedFontSize();
+        const engine::Vec2 medida = app.renderer()->measureText(texto, t->font, tam, t->bold);
+        const engine::Vec2 caja = n.size();
+        const float ancho = caja.x - t->marginLeft - t->marginRight;
+        const float alto = caja.y - t->marginTop - t->marginBottom;
+        // Lines carry their font's spacing above and below the letters: a line may be a
+        // third of its size taller than its rect before the letters leave it.
+        const float holguraAlto = kHolgura + tam * 0.34f;
+        if (medida.x > ancho + kHolgura || medida.y > alto + holguraAlto) {
+            std::ostringstream s;
+            s << "text " << Ruta(n) << " '" << texto.substr(0, 40) << "' at " << tam << " is "
+              << medida.x << "x" << medida.y << " in a rect of " << ancho << "x" << alto;
+            out.push_back(s.str());
+        }
+    });
+    return out;
+}
+
+struct Forma {
+    const char* nombre;
+    int ancho, alto;  // window pixels
+};
+const Forma kFormas[] = {
+    {"9x16", 540, 960}, {"3x4", 720, 960},   {"9x19_5", 540, 1170},
+    {"1x1", 800, 800},  {"16x9", 1280, 720},
+};
+
+struct Caso {
+    std::string escena;
+    Forma forma;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.escena << " at " << c.forma.ancho << "x" << c.forma.alto;
+}
+
+std::vector<Caso> Casos() {
+    std::vector<Caso> out;
+    for (const std::string& e : EscenasDelJuego())
+        for (const Forma& f : kFormas) out.push_back({e, f});
+    return out;
+}
+
+class FormasDeVentana : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(FormasDeVentana, ButtonsInsideTheWindowAndTextsInsideTheirRects) {
+    const Caso& caso = GetParam();
+    const char* carpeta = std::getenv("QUIVELA_SCREENS_DIR");
+    for (const char* idioma : {"es", "en"})
+        for (bool veterano : {false, true}) {
+            Recorrido recorrido{caso.escena, idioma, caso.forma.ancho, caso.forma.alto, veterano};
+            RecorrerEstados(recorrido, [&](test::Harness& h, const std::string& estado) {
+                const std::string donde =
+                    std::string(idioma) + (veterano ? " returning " : " new ") + estado;
+                for (const std::string& d : Defectos(h.app())) ADD_FAILURE() << donde << ": " << d;
+                if (carpeta) {
+                    std::string archivo = caso.escena + "-" + caso.forma.nombre + "-" + idioma +
+                                          (veterano ? "-r-" : "-n-") + estado + ".png";
+                    for (char& c : archivo)
+                        if (c == '/' || c == ' ') c = '_';
+                    h.screenshot((fs::path(carpeta) / archivo).string());
+                }
+            });
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaEscena, FormasDeVentana, ::testing::ValuesIn(Casos()),
+                         [](const auto& info) {
+                             return info.param.escena + "_" + info.param.forma.nombre;
+                         });
+
+}  // namespace
+}  // namespace quivela::prueba
