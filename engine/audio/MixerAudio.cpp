@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,10 +25,15 @@ int mixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+std::size_t bytesOf(const std::vector<std::int16_t>& v) {
+    return v.size() * sizeof(std::int16_t);
+}
+
 }  // namespace
 
-MixerAudio::MixerAudio(std::string soundsDir, Log& log, bool openDevice)
-    : soundsDir_(std::move(soundsDir)), log_(log) {
+MixerAudio::MixerAudio(std::string soundsDir, Log& log, bool openDevice,
+                       std::filesystem::path cacheDir)
+    : soundsDir_(std::move(soundsDir)), log_(log), cache_(std::move(cacheDir)) {
     if (!openDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.once(LogLevel::Info, "audio:none",
@@ -46,7 +50,6 @@ MixerAudio::MixerAudio(std::string soundsDir, Log& log, bool openDevice)
     device_ = true;
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
-    preloader_ = std::thread([this] { preloadAll(); });
 }
 
 MixerAudio::~MixerAudio() {
@@ -54,7 +57,8 @@ MixerAudio::~MixerAudio() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    if (preloader_.joinable()) preloader_.join();
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
     if (device_) Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_)
         if (clip->chunk) Mix_FreeChunk(clip->chunk);
@@ -64,91 +68,174 @@ MixerAudio::~MixerAudio() {
     }
 }
 
-std::unique_ptr<MixerAudio::Clip> MixerAudio::synthesise(const std::string& clip) const {
-    auto loaded = std::make_unique<Clip>();
-    std::string path = soundsDir_ + "/" + clip + ".txt";
-    std::ifstream in;
-    if (safeClipName(clip)) in.open(path);
-    if (!in) {
-        loaded->error = "unknown sound clip " + clip;
-        return loaded;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    Score score = parseScore(text.str(), error);
-    if (!error.empty()) {
-        loaded->error = "bad score " + path + ", " + error;
-        return loaded;
-    }
-    loaded->mono = renderScore(score, kSampleRate);
-    if (device_ && !loaded->mono.empty()) {
-        loaded->stereo.resize(loaded->mono.size() * 2);
-        for (std::size_t i = 0; i < loaded->mono.size(); ++i)
-            loaded->stereo[2 * i] = loaded->stereo[2 * i + 1] = loaded->mono[i];
-    }
-    return loaded;
-}
-
-MixerAudio::Clip* MixerAudio::load(const std::string& clip) {
-    bool cached = false;
-    {
-        std::lock_guard lock(mutex_);
-        cached = clips_.count(clip) > 0;
-    }
-    std::unique_ptr<Clip> made = cached ? nullptr : synthesise(clip);
-    std::lock_guard lock(mutex_);
-    Clip* c = clips_.emplace(clip, std::move(made)).first->second.get();
-    if (!c->error.empty()) {
-        log_.once(LogLevel::Warning, "clip:" + clip, c->error);
-        return nullptr;
-    }
-    // The chunk is made here, on the caller's thread, never by the preloader.
-    if (device_ && !c->chunk && !c->stereo.empty())
-        c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->stereo.data()),
-                                     static_cast<Uint32>(c->stereo.size() * sizeof(std::int16_t)));
-    return c;
-}
-
-void MixerAudio::preloadAll() {
-    std::vector<std::string> names;
-    for (const char* folder : {"sfx", "songs"}) {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(soundsDir_ + "/" + folder, ec))
-            if (entry.path().extension() == ".txt")
-                names.push_back(std::string(folder) + "/" + entry.path().stem().string());
-    }
-    for (const auto& name : names) {
-        {
-            std::lock_guard lock(mutex_);
-            if (stopping_) return;
-            if (clips_.count(name)) continue;
+MixerAudio::Clip* MixerAudio::find(const std::string& clip) {
+    if (auto it = clips_.find(clip); it != clips_.end()) return it->second.get();
+    auto bad = unplayable_.find(clip);
+    if (bad == unplayable_.end()) {
+        std::string path = soundsDir_ + "/" + clip + ".txt";
+        std::ifstream in;
+        if (safeClipName(clip)) in.open(path);
+        std::string why;
+        std::ostringstream text;
+        if (!in.is_open()) {
+            why = "unknown sound clip " + clip;
+        } else {
+            text << in.rdbuf();
+            std::string error;
+            parseScore(text.str(), error);
+            if (!error.empty()) why = "bad score " + path + ", " + error;
         }
-        auto loaded = synthesise(name);
-        std::lock_guard lock(mutex_);
-        clips_.emplace(name, std::move(loaded));
+        if (why.empty()) {
+            auto c = std::make_unique<Clip>();
+            c->score = text.str();
+            return clips_.emplace(clip, std::move(c)).first->second.get();
+        }
+        bad = unplayable_.emplace(clip, why).first;
+    }
+    log_.once(LogLevel::Warning, "clip:" + clip, bad->second);
+    return nullptr;
+}
+
+std::vector<std::int16_t> MixerAudio::render(const std::string& score) const {
+    if (auto kept = cache_.load(score, kSampleRate)) return std::move(*kept);
+    std::string error;
+    std::vector<std::int16_t> mono = renderScore(parseScore(score, error), kSampleRate);
+    cache_.store(score, kSampleRate, mono);
+    return mono;
+}
+
+void MixerAudio::setSamples(Clip& c, std::vector<std::int16_t> mono) {
+    if (c.ready) return;
+    c.ready = true;
+    c.lastPlayed = ++plays_;  // newest: never the one dropped to make room for itself
+    if (device_ && !mono.empty()) {
+        c.stereo.resize(mono.size() * 2);
+        for (std::size_t i = 0; i < mono.size(); ++i)
+            c.stereo[2 * i] = c.stereo[2 * i + 1] = mono[i];
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
+                                    static_cast<Uint32>(bytesOf(c.stereo)));
+    } else {
+        c.mono = std::move(mono);
+    }
+    dropUnused();
+}
+
+void MixerAudio::dropUnused() {
+    std::size_t total = 0;
+    for (const auto& [name, c] : clips_) total += bytesOf(c->stereo) + bytesOf(c->mono);
+    while (total > kBudgetBytes) {
+        Clip* oldest = nullptr;
+        for (auto& [name, c] : clips_) {
+            if (!c->ready || (c->stereo.empty() && c->mono.empty())) continue;
+            bool playing = false;
+            for (int ch = 0; ch < kChannels && c->chunk && !playing; ++ch)
+                playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c->chunk;
+            if (!playing && (!oldest || c->lastPlayed < oldest->lastPlayed)) oldest = c.get();
+        }
+        if (!oldest) return;
+        total -= bytesOf(oldest->stereo) + bytesOf(oldest->mono);
+        if (oldest->chunk) Mix_FreeChunk(oldest->chunk);
+        std::string score = std::move(oldest->score);
+        *oldest = Clip{};
+        oldest->score = std::move(score);
     }
 }
 
 const std::vector<std::int16_t>* MixerAudio::samples(const std::string& clip) {
-    Clip* c = load(clip);
-    return c ? &c->mono : nullptr;
+    std::string score;
+    {
+        std::lock_guard lock(mutex_);
+        Clip* c = find(clip);
+        if (!c) return nullptr;
+        if (!c->ready) score = c->score;
+    }
+    auto rendered = score.empty() ? std::vector<std::int16_t>{} : render(score);
+    std::lock_guard lock(mutex_);
+    Clip& c = *clips_.at(clip);
+    if (!c.ready) {
+        setSamples(c, std::move(rendered));
+        startPending(clip);
+    }
+    if (c.mono.empty() && !c.stereo.empty()) {
+        c.mono.resize(c.stereo.size() / 2);
+        for (std::size_t i = 0; i < c.mono.size(); ++i) c.mono[i] = c.stereo[2 * i];
+    }
+    return &c.mono;
 }
 
-int MixerAudio::play(const std::string& clip, bool loop, float volume) {
-    Clip* c = load(clip);
-    if (!device_ || !c || !c->chunk) return -1;
-    int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) return -1;
+void MixerAudio::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::string name = std::move(queue_.front());
+        queue_.pop_front();
+        ++working_;
+        Clip& c = *clips_.at(name);
+        if (!c.ready) {
+            std::string score = c.score;
+            lock.unlock();
+            auto mono = render(score);
+            lock.lock();
+            setSamples(c, std::move(mono));
+        }
+        startPending(name);
+        --working_;
+        idle_.notify_all();
+    }
+}
+
+void MixerAudio::finishPending() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return stopping_ || (queue_.empty() && working_ == 0); });
+}
+
+void MixerAudio::startPending(const std::string& clip) {
+    Clip& c = *clips_.at(clip);
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->second.clip != clip) {
+            ++it;
+            continue;
+        }
+        startOn(it->first, c, it->second.loop, it->second.volume);
+        it = pending_.erase(it);
+    }
+}
+
+void MixerAudio::startOn(int id, Clip& c, bool loop, float volume) {
+    c.lastPlayed = ++plays_;
+    if (!c.chunk) return;
+    int channel = Mix_PlayChannel(-1, c.chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) return;
     Mix_Volume(channel, mixerVolume(volume));
-    int id = nextId_++;
     channelOf_.erase(channelOwner_[channel]);
     channelOwner_[channel] = id;
     channelOf_[id] = channel;
+}
+
+int MixerAudio::play(const std::string& clip, bool loop, float volume) {
+    std::lock_guard lock(mutex_);
+    Clip* c = find(clip);
+    if (!device_ || !c) return -1;
+    int id = nextId_++;
+    if (c->ready) {
+        startOn(id, *c, loop, volume);
+        return channelOf_.count(id) ? id : -1;
+    }
+    const bool queued = std::any_of(pending_.begin(), pending_.end(),
+                                    [&](const auto& p) { return p.second.clip == clip; });
+    pending_[id] = {clip, loop, volume};
+    if (!queued) {
+        queue_.push_back(clip);
+        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        wake_.notify_one();
+    }
     return id;
 }
 
 void MixerAudio::stop(int id) {
+    std::lock_guard lock(mutex_);
+    if (pending_.erase(id)) return;
     auto it = channelOf_.find(id);
     if (it == channelOf_.end()) return;
     Mix_HaltChannel(it->second);
@@ -157,11 +244,15 @@ void MixerAudio::stop(int id) {
 }
 
 bool MixerAudio::isPlaying(int id) const {
+    std::lock_guard lock(mutex_);
+    if (pending_.count(id)) return true;
     auto it = channelOf_.find(id);
     return it != channelOf_.end() && Mix_Playing(it->second) != 0;
 }
 
 void MixerAudio::setVolume(int id, float volume) {
+    std::lock_guard lock(mutex_);
+    if (auto p = pending_.find(id); p != pending_.end()) p->second.volume = volume;
     auto it = channelOf_.find(id);
     if (it != channelOf_.end()) Mix_Volume(it->second, mixerVolume(volume));
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,22 +12,27 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/SampleCache.hpp"
 
 namespace engine {
 
 class Log;
 
 // Audio on SDL_mixer. Clips are note scores: clip "sfx/acierto" is <soundsDir>/sfx/acierto.txt,
-// "songs/Encuentrame" is <soundsDir>/songs/Encuentrame.txt; each is synthesised the first time
-// it is asked for and kept; with a device, every score under soundsDir is also synthesised in
-// the background at start-up so that a song starts without a stall. Without an audio device
-// everything is silent (logged once).
+// "songs/Encuentrame" is <soundsDir>/songs/Encuentrame.txt. Nothing is rendered at start-up:
+// the first play of a clip reads and checks its score, and a worker thread renders it (or reads
+// it from the sample cache) and starts it; until then the play counts as playing. Clips not
+// playing are dropped, least recently played first, once they pass the memory budget. Without
+// an audio device everything is silent (logged once).
 class MixerAudio : public Audio {
 public:
     static constexpr int kSampleRate = 44100;
+    static constexpr std::size_t kBudgetBytes = 48u << 20;
 
     // openDevice false: never touch the audio device (silent, scores still render).
-    MixerAudio(std::string soundsDir, Log& log, bool openDevice = true);
+    // cacheDir: where rendered scores are kept between runs; empty: nowhere.
+    MixerAudio(std::string soundsDir, Log& log, bool openDevice = true,
+               std::filesystem::path cacheDir = {});
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -36,30 +43,52 @@ public:
     void setVolume(int channel, float volume) override;
 
     bool hasDevice() const { return device_; }
-    // Mono samples of a clip at kSampleRate, synthesised on first use; null when the clip is
-    // unknown or its score is unreadable (logged once).
+    // Mono samples of a clip at kSampleRate, rendered now if they are not there; null when the
+    // clip is unknown or its score is unreadable (logged once). Valid until the next play.
     const std::vector<std::int16_t>* samples(const std::string& clip);
+    // Blocks until every clip asked for has been rendered and started (tests, benchmarks).
+    void finishPending();
 
 private:
     struct Clip {
+        std::string score;  // the score's text
+        bool ready = false;
         std::vector<std::int16_t> stereo;  // interleaved, what the chunk points into
         std::vector<std::int16_t> mono;
         Mix_Chunk* chunk = nullptr;
-        std::string error;  // why the clip cannot play (logged on first use)
+        unsigned long long lastPlayed = 0;
     };
-    Clip* load(const std::string& clip);
-    std::unique_ptr<Clip> synthesise(const std::string& clip) const;
-    void preloadAll();
+    struct Pending {
+        std::string clip;
+        bool loop = false;
+        float volume = 1.f;
+    };
+    // The clip with its score read and parsed; null (logged once) when it cannot play.
+    Clip* find(const std::string& clip);
+    std::vector<std::int16_t> render(const std::string& score) const;
+    void setSamples(Clip& c, std::vector<std::int16_t> mono);
+    void startPending(const std::string& clip);
+    void startOn(int id, Clip& c, bool loop, float volume);
+    void dropUnused();
+    void work();
 
     std::string soundsDir_;
     Log& log_;
+    SampleCache cache_;
     bool device_ = false;
-    mutable std::mutex mutex_;  // guards clips_ (the preloader fills it too)
+    mutable std::mutex mutex_;  // guards everything below (the worker starts plays too)
+    std::condition_variable wake_;
     std::map<std::string, std::unique_ptr<Clip>> clips_;
-    std::thread preloader_;
+    std::map<std::string, std::string> unplayable_;  // clip -> why
+    std::deque<std::string> queue_;                  // clips for the worker
+    std::size_t working_ = 0;                        // clips the worker holds
+    std::condition_variable idle_;
+    std::thread worker_;
     bool stopping_ = false;
-    std::vector<int> channelOwner_;  // play id holding each mixer channel
+    std::map<int, Pending> pending_;  // plays waiting for their clip
+    std::vector<int> channelOwner_;   // play id holding each mixer channel
     int nextId_ = 1;
+    unsigned long long plays_ = 0;
     std::map<int, int> channelOf_;  // play id -> mixer channel
 };
 

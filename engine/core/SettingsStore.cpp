@@ -1,8 +1,6 @@
 #include "engine/core/SettingsStore.hpp"
 
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/StoreOpening.hpp"
+#include "engine/core/UserDirs.hpp"
 
 namespace fs = std::filesystem;
 
@@ -207,26 +206,9 @@ void SettingsStore::onTrouble(std::function<void(const std::string&)> show) {
     if (!impl_->trouble.empty()) impl_->report(impl_->trouble);
 }
 
-namespace {
-// An environment folder, when it is set and absolute (relative ones are ignored).
-std::optional<fs::path> absoluteFolder(const char* value) {
-    if (!value || !*value || !fs::path(value).is_absolute()) return std::nullopt;
-    return fs::path(value);
-}
-}  // namespace
-
 std::string defaultSettingsPath() {
-    std::optional<fs::path> base = absoluteFolder(std::getenv("XDG_DATA_HOME"));
-    if (!base) {
-        std::optional<fs::path> home = absoluteFolder(std::getenv("HOME"));
-        if (!home) {
-            const passwd* user = getpwuid(getuid());
-            home = absoluteFolder(user ? user->pw_dir : nullptr);
-        }
-        if (!home) return {};
-        base = *home / ".local" / "share";
-    }
-    return (*base / "quivela" / "settings.db").string();
+    fs::path dir = userDataDir();
+    return dir.empty() ? std::string() : (dir / "settings.db").string();
 }
 
 }  // namespace engine

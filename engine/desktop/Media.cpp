@@ -2,6 +2,7 @@
 
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/UserDirs.hpp"
 #include "engine/desktop/DesktopDevice.hpp"
 #include "engine/render/SdlRenderer.hpp"
 
@@ -24,8 +25,8 @@ bool attachMedia(App& app) {
         app.device().screenSize = renderer->outputSize();
     }
     app.setRenderer(std::move(renderer));
-    app.setAudio(
-        std::make_unique<MixerAudio>(config.assetsDir + "/sounds", app.log(), config.audio));
+    app.setAudio(std::make_unique<MixerAudio>(config.assetsDir + "/sounds", app.log(), config.audio,
+                                              userCacheDir() / "sounds"));
     return true;
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/audio/MixerAudio.hpp"
+#include "engine/audio/SampleCache.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/testkit/Harness.hpp"
 
 namespace {
 
@@ -83,6 +88,81 @@ TEST(MixerAudio, NotOpeningTheDeviceIsSilentToo) {
     engine::MixerAudio audio(sounds(), log, false);
     EXPECT_FALSE(audio.hasDevice());
     EXPECT_EQ(audio.play("sfx/seleccion1", false, 1.f), -1);
+}
+
+std::string scoreText(const std::string& clip) {
+    std::ifstream in(sounds() + "/" + clip + ".txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::size_t filesIn(const std::string& dir) {
+    std::error_code ec;
+    std::size_t n = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         it != std::filesystem::recursive_directory_iterator(); ++it)
+        n += it->is_regular_file();
+    return n;
+}
+
+TEST(SampleCache, KeepsSamplesByScoreAndRefusesDamagedFiles) {
+    quivela::test::TempDir dir;
+    engine::SampleCache cache(dir.path() + "/sounds");
+    const std::vector<std::int16_t> samples = {1, -2, 3, 32767, -32768};
+    EXPECT_FALSE(cache.load("tempo 120", 44100));
+    cache.store("tempo 120", 44100, samples);
+    EXPECT_EQ(cache.load("tempo 120", 44100), samples);
+    EXPECT_FALSE(cache.load("tempo 121", 44100)) << "another score";
+    EXPECT_FALSE(cache.load("tempo 120", 22050)) << "another rate";
+
+    const auto file = cache.fileFor("tempo 120", 44100);
+    const auto size = std::filesystem::file_size(file);
+    struct Damage {
+        const char* what;
+        std::uintmax_t size;  // truncated to
+        bool flip;            // the last byte changed
+    };
+    for (const Damage& d : {Damage{"cut short", size - 1, false}, Damage{"no samples", 8, false},
+                            Damage{"a changed sample", size, true}}) {
+        cache.store("tempo 120", 44100, samples);
+        std::filesystem::resize_file(file, d.size);
+        if (d.flip) {
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(-1, std::ios::end);
+            f.put('\x55');
+        }
+        EXPECT_FALSE(cache.load("tempo 120", 44100)) << d.what;
+    }
+    EXPECT_FALSE(engine::SampleCache({}).load("tempo 120", 44100)) << "no folder keeps nothing";
+}
+
+TEST(MixerAudio, RendersOnlyWhatIsPlayedAndKeepsItForTheNextStart) {
+    quivela::test::TempDir dir;
+    const std::string cacheDir = dir.path() + "/sounds";
+    engine::Log log;
+    log.echo = false;
+    {
+        engine::MixerAudio audio(sounds(), log, true, cacheDir);
+        EXPECT_EQ(filesIn(dir.path()), 0u) << "nothing rendered at start";
+        int song = audio.play("songs/Encuentrame", true, 1.f);
+        ASSERT_GE(song, 0);
+        EXPECT_TRUE(audio.isPlaying(song)) << "a song being rendered counts as playing";
+        audio.finishPending();
+        EXPECT_TRUE(audio.isPlaying(song));
+        EXPECT_EQ(filesIn(dir.path()), 1u);
+        int stopped = audio.play("songs/Iguales", true, 1.f);
+        audio.stop(stopped);
+        audio.finishPending();
+        EXPECT_FALSE(audio.isPlaying(stopped)) << "stopped before it was ready";
+    }
+    // A later start reads the samples kept for the score's text.
+    const std::vector<std::int16_t> kept = {7, 7, 7};
+    engine::SampleCache(cacheDir).store(scoreText("sfx/seleccion1"),
+                                        engine::MixerAudio::kSampleRate, kept);
+    engine::MixerAudio later(sounds(), log, false, cacheDir);
+    ASSERT_NE(later.samples("sfx/seleccion1"), nullptr);
+    EXPECT_EQ(*later.samples("sfx/seleccion1"), kept);
 }
 
 }  // namespace
