@@ -10,6 +10,7 @@
 #include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/juegos/Entorno.hpp"
@@ -233,6 +234,33 @@ TEST_F(DeMenorAMayorJuego, UnTableroEnteroDeAciertosYElSiguiente) {
         }
         EXPECT_EQ(static_cast<int>(colores.size()), d.numeroColores);
         EXPECT_EQ(d.puntuacionInt, d.numeroObjetosPanel * d.puntosGanadosPorAcierto);
+    }
+}
+
+// From the game list, a bot taps the smallest number of the centre colour, a whole play in
+// each mode, and leaves to the game list.
+TEST_F(DeMenorAMayorJuego, UnBotJuegaHastaElFinalEnAmbosModos) {
+    for (int modo : {1, 2}) {
+        SCOPED_TRACE(modo);
+        h.store().setInt("DeMenorAMayorRecordRelax", 1);
+        ASSERT_TRUE(AbrirYEmpezar(h, "DeMenorAMayor", modo, 1, true));
+        auto* d = Controlador<DeMenorAMayor>(h);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(h.get<engine::AudioSource>("cancionDeMenorAMayor")->playCount(), 1);
+        int aciertos = 0;
+        for (int vuelta = 0; !d->acabado; ++vuelta) {
+            ASSERT_LT(vuelta, 5000) << "the play does not end";
+            if (d->jugando) {
+                engine::Node* celda = Siguiente(*d);
+                ASSERT_NE(celda, nullptr);
+                ASSERT_TRUE(TocarCentro(h, *celda));
+                ++aciertos;
+            }
+            h.frames(12);
+        }
+        EXPECT_GT(aciertos, 46);
+        EXPECT_EQ(d->puntuacionInt, aciertos * d->puntosGanadosPorAcierto);
+        ComprobarFinDelBot(h, "DeMenorAMayor", modo, d->puntuacionInt);
     }
 }
 
