@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -10,10 +11,15 @@ namespace quivela {
 
 namespace {
 
+// Plain decimal digits only: no sign, space, or base prefix that strtoll would take.
+bool digitsOnly(const std::string& s) {
+    return !s.empty() && s.size() <= 20 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool toInt(const std::string& s, long long lo, long long hi, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(s.c_str(), &end, 10);
-    return !s.empty() && *end == '\0' && out >= lo && out <= hi;
+    if (!digitsOnly(s) || s.size() > 18) return false;
+    out = std::strtoll(s.c_str(), nullptr, 10);
+    return out >= lo && out <= hi;
 }
 
 }  // namespace
@@ -61,9 +67,10 @@ Options parseOptions(int argc, const char* const* argv, std::string& error) {
         {"--seconds", [&](const std::string& v) { return engine::parseRunSeconds(v, o.seconds); }},
         {"--seed",
          [&](const std::string& v) {
-             char* end = nullptr;
-             o.seed = std::strtoull(v.c_str(), &end, 10);
-             return !v.empty() && *end == '\0' && v[0] != '-';
+             if (!digitsOnly(v)) return false;
+             errno = 0;
+             o.seed = std::strtoull(v.c_str(), nullptr, 10);
+             return errno != ERANGE;
          }},
         {"--lang",
          [&](const std::string& v) {

@@ -2,6 +2,7 @@
 // runs until the player leaves. See README "Running" for the options.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,11 @@ bool haveDisplay() {
 
 int runHeadless(engine::App& app, const quivela::Options& o) {
     if (!o.replay.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.replay, ec)) {
+            std::fprintf(stderr, "quivela: the replay script %s is a folder\n", o.replay.c_str());
+            return 2;
+        }
         std::ifstream in(o.replay);
         if (!in) {
             std::fprintf(stderr, "quivela: cannot read the replay script %s\n", o.replay.c_str());
@@ -95,6 +101,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     app.loadScene(first);
+    if (!app.scene()) {
+        std::fprintf(stderr, "quivela: the scene %s in %s/scenes cannot be read (see above)\n",
+                     first.c_str(), config.assetsDir.c_str());
+        return 1;
+    }
     if (o.headless) return runHeadless(app, o);
     engine::runWindowLoop(app);
     return 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -259,10 +260,13 @@ private:
         return std::vector<json>(nodes.begin(), nodes.end());
     }
 
+    // A number that a float holds (1e39 does not: it would read as infinity).
+    static bool finite(const json& v) { return v.is_number() && std::isfinite(v.get<float>()); }
+
     Vec2 vec2(const json& v, const std::string& where, const char* key) {
-        if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+        if (v.is_array() && v.size() == 2 && finite(v[0]) && finite(v[1]))
             return {v[0].get<float>(), v[1].get<float>()};
-        problem(where + ": \"" + key + "\" must be [x, y]");
+        problem(where + ": \"" + key + "\" must be [x, y] of finite numbers");
         return {};
     }
 
@@ -365,7 +369,12 @@ private:
         if (j.contains("text")) t.setText(j["text"].get<std::string>());
         if (j.contains("phrase")) t.setPhraseKey(j["phrase"].get<std::string>());
         if (j.contains("color")) t.color = color(j["color"], where + " text");
-        t.fontSize = j.value("size", t.fontSize);
+        if (j.contains("size")) {
+            if (finite(j["size"]) && j["size"].get<float>() > 0.f)
+                t.fontSize = j["size"].get<float>();
+            else
+                problem(where + " text: \"size\" must be a number above 0");
+        }
         t.maxSize = t.fontSize;
         t.bold = j.value("bold", false);
         t.font = j.value("font", t.font);
@@ -375,10 +384,15 @@ private:
             if (a.is_boolean()) {
                 t.autoSize = a.get<bool>();
             } else {
+                const std::size_t known = problems_.size();
                 const Vec2 mm = vec2(a, where + " text", "autoSize");
-                t.autoSize = true;
-                t.minSize = mm.x;
-                t.maxSize = mm.y;
+                if (mm.x > 0.f && mm.x <= mm.y) {
+                    t.autoSize = true;
+                    t.minSize = mm.x;
+                    t.maxSize = mm.y;
+                } else if (problems_.size() == known) {
+                    problem(where + " text: \"autoSize\" must be [min, max], 0 < min <= max");
+                }
             }
         }
         choose<HAlign>(

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/App.hpp"
 #include "engine/render/Renderer.hpp"
@@ -11,10 +12,13 @@ namespace engine {
 
 namespace {
 
+// A decimal number ("2.5", "-3", "1e3"); no leading space, hexadecimal, "inf" or "nan".
 bool parseNumber(const std::string& text, float& out) {
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos)
+        return false;
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(out);
+    return *end == '\0' && std::isfinite(out);
 }
 
 std::string rest(const std::string& line, std::size_t from) {
@@ -38,7 +42,9 @@ std::string badRunSeconds(const std::string& text) {
 std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error) {
     std::vector<ReplayStep> steps;
     error.clear();
-    std::istringstream in(text);
+    // A byte-order mark some editors write at the start is no part of the first step.
+    const std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(kBom, 0) == 0 ? text.substr(kBom.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {

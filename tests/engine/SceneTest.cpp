@@ -1,7 +1,9 @@
 // Scene files: loading, includes, field binding, deferred loads, what lives on, the check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Button.hpp"
@@ -231,6 +233,27 @@ TEST_F(SceneTest, SharedInstanceIsWeakAndFreedWithItsScene) {
     EXPECT_EQ(app().shared<Unico>().get(), app().scene()->controller());
     ASSERT_TRUE(h->load("Other"));
     EXPECT_FALSE(app().shared<Unico>());
+}
+
+// A value past what a float holds would read as infinity and never let the auto size settle.
+TEST_F(SceneTest, NumbersBeyondAFloatAreRefusedWithTheirNode) {
+    scene("Huge", R"({"nodes": [
+      {"name": "titulo", "size": [400, 100], "text": {"text": "Hola", "autoSize": [10, 1e39]}},
+      {"name": "grande", "text": {"text": "x", "size": 1e39}},
+      {"name": "lejos", "pos": [1e39, 0]}
+    ]})");
+    const auto problems = engine::checkScene(app(), "Huge");
+    const char* expected[] = {"node \"titulo\" text: \"autoSize\" must be",
+                              "node \"grande\" text: \"size\" must be",
+                              "node \"lejos\": \"pos\" must be"};
+    for (const char* fragment : expected)
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(fragment) == 0;
+        })) << fragment;
+    ASSERT_TRUE(h->load("Huge"));
+    EXPECT_TRUE(app().log().contains("scene Huge: node \"titulo\""));
+    for (const char* name : {"titulo", "grande"})
+        EXPECT_TRUE(std::isfinite(h->get<engine::Text>(name)->resolvedFontSize())) << name;
 }
 
 TEST_F(SceneTest, MalformedFilesGiveClearErrorsNeverACrash) {

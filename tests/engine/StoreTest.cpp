@@ -80,7 +80,9 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     std::ifstream kept(path + ".damaged-1");
     std::string content((std::istreambuf_iterator<char>(kept)), {});
     EXPECT_EQ(content, garbage);
-    EXPECT_TRUE(log.contains("unreadable"));
+    // The log names where the file went and SQLite's reason in words.
+    EXPECT_TRUE(log.contains("kept it aside as " + path + ".damaged-1"));
+    EXPECT_TRUE(log.contains("file is not a database"));
     SettingsStore again(path, log);
     EXPECT_EQ(again.getInt("Monedas"), 3);
     EXPECT_FALSE(again.quarantinedFile());

@@ -106,6 +106,22 @@ TEST(QuivelaBinary, AFolderAsTheStoreIsLeftAlone) {
     fs::remove_all(dir);
 }
 
+// A first scene that exists but does not read ends the game with a message, not a blank window.
+TEST(QuivelaBinary, AnUnreadableFirstSceneIsToldAndEndsTheGame) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-assets-" + std::to_string(getpid()));
+    fs::create_directories(dir / "scenes");
+    for (const auto& e : fs::directory_iterator(testAssets()))
+        if (e.path().filename() != "scenes")
+            fs::create_directory_symlink(fs::absolute(e.path()), dir / e.path().filename());
+    std::ofstream(dir / "scenes" / "Rota.json") << "{ \"nodes\": [ oops";
+    std::string err;
+    EXPECT_EQ(run({"--headless", "--assets", dir.string(), "--scene", "Rota"}, err), 1);
+    EXPECT_NE(err.find("the scene Rota in " + dir.string() + "/scenes cannot be read"),
+              std::string::npos)
+        << err;
+    fs::remove_all(dir);
+}
+
 TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
     struct Case {
         std::vector<std::string> args;
@@ -119,6 +135,10 @@ TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
         {{"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--replay", "/no/file"},
          2,
          "cannot read the replay script"},
+        {{"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--replay",
+          fs::temp_directory_path().string()},
+         2,
+         "is a folder"},
     };
     for (const auto& c : cases) {
         std::string err;

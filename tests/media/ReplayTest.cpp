@@ -44,6 +44,9 @@ TEST(ReplayScript, BadLinesStopTheParseWithTheirNumber) {
         {"wait soon", "line 1: bad number of seconds 'soon' (from 0 to 10000000)", 0},
         {"wait -1", "line 1: bad number of seconds '-1' (from 0 to 10000000)", 0},
         {"wait 1e9", "line 1: bad number of seconds '1e9' (from 0 to 10000000)", 0},
+        {"wait 0x10", "line 1: bad number of seconds '0x10' (from 0 to 10000000)", 0},
+        {"wait nan", "line 1: bad number of seconds 'nan' (from 0 to 10000000)", 0},
+        {"\xEF\xBB\xBFwait 1\nwait x", "line 2: bad number of seconds 'x' (from 0 to 10000000)", 1},
         {"tap", "line 1: 'tap' needs an argument", 0},
         {"screenshot   ", "line 1: 'screenshot' needs an argument", 0},
     };
