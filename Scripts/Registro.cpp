@@ -11,6 +11,7 @@
 #include "Scripts/ExplicacionKVT.hpp"
 #include "Scripts/Juegos/CualSoy.hpp"
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
+#include "Scripts/Juegos/Descubreme.hpp"
 #include "Scripts/Juegos/EnElEspejo.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/Juegos/HoraDelPostre.hpp"
@@ -41,6 +42,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<EnElEspejo>("EnElEspejo");
     registro.add<Encuentrame>("Encuentrame");
     registro.add<DeMenorAMayor>("DeMenorAMayor");
+    registro.add<Descubreme>("Descubreme");
     registro.add<Iguales>("Iguales");
     registro.add<IgualQueTu>("IgualQueTu");
     registro.add<Laboratorio>("Laboratorio");

@@ -89,6 +89,15 @@ void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas) {
     rejilla->layout();
 }
 
+void EncogerParaCaber(engine::Node& tablero) {
+    const engine::Node* padre = tablero.parent();
+    const engine::Vec2 propio = tablero.size();
+    if (!padre || propio.x <= 0 || propio.y <= 0) return;
+    const engine::Vec2 area = padre->size();
+    const float escala = std::clamp(std::min(area.x / propio.x, area.y / propio.y), 0.f, 1.f);
+    tablero.rect().scale = {escala, escala};
+}
+
 void VaciarContenedor(engine::Node& contenedor) {
     for (const auto& hijo : contenedor.children()) {
         hijo->setActive(false);  // out of the layout until it is gone

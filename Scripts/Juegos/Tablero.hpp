@@ -58,6 +58,10 @@ void ReactivarCelda(engine::Node& celda);
 // so that `piezas` cells fit its rect; then lays the cells out.
 void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas);
 
+// Scales a board down (never up) so that its rect fits inside its parent's: a board laid out
+// for tall screens still shows whole on short ones.
+void EncogerParaCaber(engine::Node& tablero);
+
 // Takes every child out of the layout at once and destroys it at the end of the frame.
 void VaciarContenedor(engine::Node& contenedor);
 

@@ -14,6 +14,12 @@ namespace {
 // goes below 0, nothing is stored after the end of a play, and the store still reads.
 class EntradaAleatoriaJuegos : public testing::TestWithParam<std::string> {};
 
+// Enough events that each seed sees plays run out on their clocks: a long clock (Descubreme's
+// 100 s) is cut short by random pauses and exits more often.
+int Eventos(const std::string& juego) {
+    return juego == "Descubreme" ? 30000 : 6000;
+}
+
 TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
     const std::string juego = GetParam();
     AssetsDePrueba assets;
@@ -24,7 +30,7 @@ TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
         std::uniform_real_distribution<float> x(0.f, 1080.f), paso(0.f, 0.35f);
         std::uniform_int_distribution<int> modo(1, 2), nivel(1, 30);
         int partidas = 0, finales = 0;
-        for (int i = 0; i < 6000; ++i) {
+        for (int i = 0; i < Eventos(juego); ++i) {
             if (h.sceneName() != juego) {
                 h.store().setInt("Dificultad", modo(azar));
                 h.store().setInt("NivelJuegoRelax" + juego, nivel(azar));
@@ -67,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
                          [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Tableros, EntradaAleatoriaJuegos,
-                         testing::Values("Laboratorio", "IgualQueTu", "EnElEspejo"),
+                         testing::Values("Laboratorio", "IgualQueTu", "EnElEspejo", "Descubreme"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
