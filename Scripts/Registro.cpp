@@ -9,6 +9,7 @@
 #include "Scripts/ControladorInicioGeneral.hpp"
 #include "Scripts/ControladorTodosLosJuegos.hpp"
 #include "Scripts/ExplicacionKVT.hpp"
+#include "Scripts/Juegos/AComer.hpp"
 #include "Scripts/Juegos/CualSoy.hpp"
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/Descubreme.hpp"
@@ -52,6 +53,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<HoraDelPostre>("HoraDelPostre");
     registro.add<Stop>("Stop");
     registro.add<CualSoy>("CualSoy");
+    registro.add<AComer>("AComer");
 }
 
 }  // namespace quivela

@@ -20,6 +20,12 @@ int Eventos(const std::string& juego) {
     return juego == "Descubreme" ? 30000 : 6000;
 }
 
+// Frames between two taps: games without a clock, whose plays are long, get more, so that
+// plays still reach their end between the taps that pause or leave them.
+int FramesPorToque(const std::string& juego) {
+    return juego == "AComer" || juego == "TodoEnOrden" ? 12 : 1;
+}
+
 TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
     const std::string juego = GetParam();
     AssetsDePrueba assets;
@@ -44,7 +50,7 @@ TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
             const auto foto = acabadoAntes ? Foto(h.store()) : decltype(Foto(h.store())){};
             std::uniform_real_distribution<float> y(0.f, h.app().canvasSize().y);
             h.app().tapCanvas({x(azar), y(azar)});
-            h.app().frame(paso(azar));
+            for (int f = FramesPorToque(juego); f > 0; --f) h.app().frame(paso(azar));
             if (h.sceneName() != juego) continue;
             c = Controlador(h);
             ASSERT_GE(c->puntuacionInt, 0);
@@ -64,7 +70,8 @@ TEST_P(EntradaAleatoriaJuegos, RandomTaps) {
 INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          testing::Values("Encuentrame", "Iguales", "SigueElCamino"),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos, testing::Values("CualSoy", "Stop"),
+INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos,
+                         testing::Values("CualSoy", "Stop", "AComer"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos, testing::Values("HoraDelPostre"),
                          [](const auto& info) { return info.param; });

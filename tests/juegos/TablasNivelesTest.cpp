@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Juegos/FilaNivel.hpp"
+#include "Scripts/Juegos/NivelesAComer.hpp"
 #include "Scripts/Juegos/NivelesCualSoy.hpp"
 #include "Scripts/Juegos/NivelesDeMenorAMayor.hpp"
 #include "Scripts/Juegos/NivelesDulceDefensa.hpp"
@@ -117,6 +118,13 @@ const std::vector<Tabla>& Tablas() {
              if (!n) return std::string("sin fila");
              return Si(n->divisor <= 0, "divisor") +
                     Si(n->numeroHuecosSolucion < 2 || n->numeroHuecosSolucion > 4, "huecos");
+         }},
+        {"AComer",
+         [](int modo, int nivel) {
+             const NivelAComer n = NivelDeAComer(modo, nivel);
+             return Si(n.divisor <= 0, "divisor") + Si(n.platos < 1, "platos") +
+                    Si(n.cuentas != 4 && n.cuentas != 6 && n.cuentas != 8, "cuentas") +
+                    Si(n.velocidad <= 0.f, "velocidad");
          }},
         {"DeMenorAMayor",
          [](int modo, int nivel) {
