@@ -5,7 +5,6 @@
 #include "Scripts/Juegos/Sorteos.hpp"
 #include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/App.hpp"
-#include "engine/ui/Image.hpp"
 
 namespace quivela {
 

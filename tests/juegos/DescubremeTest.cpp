@@ -138,6 +138,39 @@ TEST_F(DescubremeTest, LaEscenaEstaCompleta) {
     EXPECT_EQ(FallosDeLaEscena(), std::vector<std::string>{});
 }
 
+// The whole board shows below the game bar on every screen from 3:4 to 9:19.5, at full size
+// where it fits (the 9:16 reference and taller) and shrunk to fit on shorter screens.
+TEST_F(DescubremeTest, ElTableroCabeEnCadaPantalla) {
+    struct Caso {
+        int alto;
+        bool completo;
+    };
+    for (const Caso& c :
+         {Caso{1440, false}, Caso{1620, false}, Caso{1920, true}, Caso{2340, true}}) {
+        SCOPED_TRACE(c.alto);
+        HarnessOptions o = OpcionesCon(assets);
+        o.windowHeight = c.alto;
+        Harness pantalla(o);
+        ASSERT_TRUE(pantalla.load("Descubreme"));
+        pantalla.frames(1);
+        engine::Node* tablero = pantalla.node("tableroDescubreme");
+        // Its corners with its own scale (a world rect leaves that out).
+        const engine::Vec2 t = tablero->size();
+        const engine::Vec2 abajo = tablero->worldTransform().apply({-t.x / 2, -t.y / 2});
+        const engine::Vec2 arriba = tablero->worldTransform().apply({t.x / 2, t.y / 2});
+        const engine::Rect barra = pantalla.node("barraJuego")->worldRect();
+        EXPECT_GE(abajo.y, 0.f);
+        EXPECT_GE(abajo.x, 0.f);
+        EXPECT_LE(arriba.y, barra.y);
+        EXPECT_LE(arriba.x, 1080.f);
+        EXPECT_EQ(tablero->worldScale().x == 1.f, c.completo);
+        const engine::Vec2 hueco = pantalla.node(Hueco(1, 0))->size();
+        if (c.completo) {
+            EXPECT_GE(std::min(hueco.x, hueco.y) * tablero->worldScale().x, 120.f);
+        }
+    }
+}
+
 // Relax level 1: three slots a row, five palette colours, the code covered; the first row is
 // current with its check button dimmed; a slot tap before any colour does nothing at all.
 TEST_F(DescubremeTest, ElPrimerPuzleEmpiezaDelTableroLimpio) {
