@@ -13,6 +13,7 @@
 #include "Scripts/Juegos/CualSoy.hpp"
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/Descubreme.hpp"
+#include "Scripts/Juegos/DulceDefensa.hpp"
 #include "Scripts/Juegos/EnElEspejo.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/Juegos/HoraDelPostre.hpp"
@@ -54,6 +55,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<Stop>("Stop");
     registro.add<CualSoy>("CualSoy");
     registro.add<AComer>("AComer");
+    registro.add<DulceDefensa>("DulceDefensa");
 }
 
 }  // namespace quivela

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
                          testing::Values("Encuentrame", "Iguales", "SigueElCamino"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos,
-                         testing::Values("CualSoy", "Stop", "AComer"),
+                         testing::Values("CualSoy", "Stop", "AComer", "DulceDefensa"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos, testing::Values("HoraDelPostre"),
                          [](const auto& info) { return info.param; });
