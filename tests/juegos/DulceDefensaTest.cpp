@@ -256,6 +256,29 @@ TEST_F(DulceDefensaTest, FotogramasLentosEsperanLaDescarga) {
     }
 }
 
+// A pause during the volley or the red fade holds play behind the pause panel: the next puzzle
+// or the emptied missiles come, but the clock stands until play continues.
+TEST_F(DulceDefensaTest, PausaDuranteLaDescargaYElFundido) {
+    Empezar(1, 2);
+    for (const bool acierto : {true, false}) {
+        SCOPED_TRACE(acierto);
+        const auto huecos = Huecos();
+        ASSERT_TRUE(Colocar(huecos[0], Termino(huecos[0])));
+        ASSERT_TRUE(Colocar(huecos[1], Termino(huecos[1]), !acierto));
+        juego->BotonPause();
+        const float reloj = juego->time;
+        h.advance(1.5f);
+        EXPECT_FALSE(juego->jugando);
+        EXPECT_EQ(juego->time, reloj);
+        EXPECT_FALSE(AlgunDisparoEnVuelo());
+        EXPECT_FALSE(MisilMostrado(Huecos()[0]));
+        juego->ContinuarDesdePause();
+        h.frames(2);
+        EXPECT_TRUE(juego->jugando);
+        EXPECT_LT(juego->time, reloj);
+    }
+}
+
 // The clock: 50 s in Relax, 40 s in Desafio.
 TEST_F(DulceDefensaTest, RelojPorModo) {
     for (const auto& [modo, texto] : std::map<int, std::string>{{1, "00:50"}, {2, "00:40"}}) {
