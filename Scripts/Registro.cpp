@@ -24,6 +24,7 @@
 #include "Scripts/Juegos/Pulsame.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "Scripts/Juegos/Stop.hpp"
+#include "Scripts/Juegos/TodoEnOrden.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/SoundManager.hpp"
 
@@ -56,6 +57,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<CualSoy>("CualSoy");
     registro.add<AComer>("AComer");
     registro.add<DulceDefensa>("DulceDefensa");
+    registro.add<TodoEnOrden>("TodoEnOrden");
 }
 
 }  // namespace quivela

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Concentracion, EntradaAleatoriaJuegos,
 INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos,
                          testing::Values("CualSoy", "Stop", "AComer", "DulceDefensa"),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos, testing::Values("HoraDelPostre"),
+INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos,
+                         testing::Values("HoraDelPostre", "TodoEnOrden"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
                          testing::Values("DeMenorAMayor", "LlevameACasa", "Pulsame"),

@@ -20,6 +20,7 @@
 #include "Scripts/Juegos/NivelesPulsame.hpp"
 #include "Scripts/Juegos/NivelesSigueElCamino.hpp"
 #include "Scripts/Juegos/NivelesStop.hpp"
+#include "Scripts/Juegos/NivelesTodoEnOrden.hpp"
 
 namespace quivela {
 namespace {
@@ -125,6 +126,15 @@ const std::vector<Tabla>& Tablas() {
              return Si(n.divisor <= 0, "divisor") + Si(n.platos < 1, "platos") +
                     Si(n.cuentas != 4 && n.cuentas != 6 && n.cuentas != 8, "cuentas") +
                     Si(n.velocidad <= 0.f, "velocidad");
+         }},
+        {"TodoEnOrden",
+         [](int modo, int nivel) {
+             const NivelTodoEnOrden n = NivelDeTodoEnOrden(modo, nivel);
+             const int botones = n.filas == 1 ? 5 : 10;
+             return Si(n.divisor <= 0, "divisor") +
+                    Si(n.secuencia < 1 || n.secuencia > 12, "secuencia") +
+                    Si(n.diferentes < 1 || n.diferentes > botones, "diferentes") +
+                    Si(n.fundido <= 0.f, "fundido");
          }},
         {"DeMenorAMayor",
          [](int modo, int nivel) {
