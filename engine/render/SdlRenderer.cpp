@@ -96,10 +96,13 @@ void SdlRenderer::openWindow(const RendererOptions& options) {
     }
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // SDL may say a software renderer waits for the display when it does not.
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !keepsPixels_;
         log_.info(
             std::string("renderer: ") + (info.name ? info.name : "?") +
-            (facts.glRenderer && !facts.glRenderer->empty() ? " (" + *facts.glRenderer + ")" : ""));
+            (facts.glRenderer && !facts.glRenderer->empty() ? " (" + *facts.glRenderer + ")" : "") +
+            (vsync_ ? ", vsync" : ""));
     }
     SDL_ShowWindow(window_.get());
 }
@@ -141,11 +144,14 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), 
     fonts_ = std::make_unique<FontLibrary>(log_);
     text_ = std::make_unique<TextRasterizer>(*fonts_);
     sprites_ = std::make_unique<SpriteLibrary>(renderer_.get(), options.assetsDir, log_, *text_);
+    stretched_ = std::make_unique<StretchCache>(renderer_.get());
+    keepsPixels_ = keepsPixels_ && options.reuseFrames;
     output_ = outputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
     // Textures go before their renderer, the renderer before its window.
+    stretched_.reset();
     sprites_.reset();
     textCache_ = FrameCache<TextTexture>();
     white_.reset();
@@ -181,26 +187,20 @@ Vec2 SdlRenderer::measureText(const std::string& text, const std::string& font, 
     return at100 * (size / kMeasurePx);
 }
 
-bool SdlRenderer::DrawCall::operator==(const DrawCall& o) const {
-    auto rect = [](const SDL_Rect& a, const SDL_Rect& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-    };
-    return texture == o.texture && fullSource == o.fullSource && rect(src, o.src) &&
-           dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
-           angle == o.angle && center.x == o.center.x && center.y == o.center.y && flip == o.flip &&
-           mod == o.mod;
-}
-
 void SdlRenderer::draw(App& app) {
     Vec2 before = output_;
     gatherScene(app);
     if (invalidated_ || output_ != before || calls_ != shown_) {
+        const bool partial = !invalidated_ && output_ == before && keepsPixels_ &&
+                             damage(shown_, calls_, static_cast<int>(output_.x),
+                                    static_cast<int>(output_.y), damage_);
         std::swap(calls_, shown_);
-        drawCalls();
+        drawCalls(partial ? &damage_ : nullptr);
         if (window_) SDL_RenderPresent(renderer_.get());
         ++framesDrawn_;
         invalidated_ = false;
     }
+    stretched_->endFrame();
     sprites_->endFrame();
     textCache_.endFrame();
     measureCache_.endFrame();
@@ -215,19 +215,44 @@ void SdlRenderer::gatherScene(App& app) {
     if (Scene* scene = app.scene()) drawNode(scene->canvas(), Press{});
 }
 
-void SdlRenderer::drawCalls() {
-    SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
-    SDL_RenderClear(renderer_.get());
-    for (const DrawCall& c : shown_) {
-        SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
-        SDL_SetTextureAlphaMod(c.texture, c.mod.a);
-        const SDL_Rect* src = c.fullSource ? nullptr : &c.src;
-        if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_.get(), c.texture, src, &c.dst);
-        else
-            SDL_RenderCopyExF(renderer_.get(), c.texture, src, &c.dst, c.angle, &c.center,
-                              static_cast<SDL_RendererFlip>(c.flip));
+void SdlRenderer::drawCalls(const std::vector<SDL_Rect>* rects) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
+    const SDL_Rect whole{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    const std::vector<SDL_Rect> all{whole};
+    for (const SDL_Rect& area : rects ? *rects : all) {
+        if (rects) {
+            SDL_RenderSetClipRect(r, &area);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &area);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderClear(r);
+        }
+        for (const DrawCall& c : shown_) {
+            if (rects) {
+                SDL_Rect covered = coverage(c);
+                if (!SDL_HasIntersection(&covered, &area)) continue;
+            }
+            if (c.drawn) {
+                // Where SDL would have put the stretch: the destination truncated to pixels.
+                const SDL_Rect at = coverage(c);
+                SDL_SetTextureColorMod(c.drawn, c.mod.r, c.mod.g, c.mod.b);
+                SDL_SetTextureAlphaMod(c.drawn, c.mod.a);
+                SDL_RenderCopy(r, c.drawn, nullptr, &at);
+                continue;
+            }
+            SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+            SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+            const SDL_Rect* src = c.fullSource ? nullptr : &c.src;
+            if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(r, c.texture, src, &c.dst);
+            else
+                SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, &c.center,
+                                  static_cast<SDL_RendererFlip>(c.flip));
+        }
     }
+    if (rects) SDL_RenderSetClipRect(r, nullptr);
 }
 
 void SdlRenderer::drawNode(Node& node, Press press) {
@@ -518,7 +543,10 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
     DrawCall c;
     c.texture = q.texture;
     c.fullSource = q.fullSource;
-    if (!q.fullSource) c.src = q.src;
+    if (q.fullSource)
+        SDL_QueryTexture(q.texture, nullptr, nullptr, &c.src.w, &c.src.h);
+    else
+        c.src = q.src;
     c.dst = dst;
     c.flip = flip;
     if (angle != 0.f || flip != SDL_FLIP_NONE) {
@@ -527,6 +555,14 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
     }
     c.mod = {channel(q.tint.r * press.darken), channel(q.tint.g * press.darken),
              channel(q.tint.b * press.darken), channel(q.tint.a)};
+    if (keepsPixels_ && c.angle == 0.0 && flip == SDL_FLIP_NONE) {
+        // A stretch wholly on screen (SDL cuts one partly off differently) from a kept copy.
+        const SDL_Rect at = coverage(c);
+        if ((at.w != c.src.w || at.h != c.src.h) && at.x >= 0 && at.y >= 0 &&
+            at.x + at.w <= static_cast<int>(output_.x) &&
+            at.y + at.h <= static_cast<int>(output_.y))
+            c.drawn = stretched_->get(c.texture, c.src, at.w, at.h);
+    }
     calls_.push_back(c);
 }
 

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/FrameCache.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SdlPtr.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/StretchCache.hpp"
 #include "engine/render/TextRasterizer.hpp"
 
 namespace engine {
@@ -23,13 +25,16 @@ struct RendererOptions {
     int width = 540;       // window size in points, or the surface size in pixels
     int height = 960;
     std::string title = "Quivela";
+    // A software renderer draws again only what changed and keeps stretched copies; false:
+    // every drawn frame is drawn whole, stretching every copy (the same pixels, slower).
+    bool reuseFrames = true;
 };
 
 // Draws the scene tree with SDL2: images (sprite, tint, fill, rotation, scale), text labels and
 // the pressed look of buttons. The canvas (1080 wide, y up) is scaled to the width of its
 // viewport (engine/core/Viewport.hpp) in the output.
 // A frame is first gathered as a list of copies; when the list is the one last shown, nothing
-// is drawn or presented.
+// is drawn or presented. A software renderer draws again only where the lists differ.
 class SdlRenderer : public Renderer {
 public:
     // Null (and logged) when the window or surface cannot be made (e.g. no display).
@@ -79,21 +84,9 @@ private:
         Color tint;
         bool snap = false;  // unturned: edges on whole pixels, so pieces side by side meet
     };
-    // One texture copy, as SDL is asked for it. Textures in the list shown last are alive:
-    // the caches keep what the last frame used.
-    struct DrawCall {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect src{};
-        bool fullSource = true;
-        SDL_FRect dst{};
-        double angle = 0;  // clockwise degrees about center
-        SDL_FPoint center{};
-        int flip = SDL_FLIP_NONE;
-        Color8 mod;
-        bool operator==(const DrawCall& o) const;
-    };
     void gatherScene(App& app);
-    void drawCalls();
+    // The shown list, over the whole frame or only within `rects`.
+    void drawCalls(const std::vector<SDL_Rect>* rects = nullptr);
     void drawNode(Node& node, Press press);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
@@ -112,6 +105,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRasterizer> text_;
     std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<StretchCache> stretched_;
     struct TextTexture {
         TexturePtr texture;
         int w = 0, h = 0;
@@ -123,7 +117,10 @@ private:
     float originX_ = 0.f;  // pixels left of the canvas in a window wider than 3:4
     Vec2 output_{};
     std::vector<DrawCall> calls_;  // the frame being gathered
-    std::vector<DrawCall> shown_;  // the frame on screen
+    std::vector<DrawCall> shown_;  // the frame on screen; its textures are alive (the caches
+                                   // keep what the last frame used)
+    std::vector<SDL_Rect> damage_;
+    bool keepsPixels_ = true;  // the target keeps the last frame (software renderers do)
     bool invalidated_ = true;
     unsigned long long framesDrawn_ = 0;
 };

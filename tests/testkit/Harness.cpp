@@ -37,8 +37,9 @@ void TempDir::write(const std::string& relative, const std::string& text) const 
 namespace {
 
 // The headless software renderer at the app's configured size.
-std::unique_ptr<engine::Renderer> makeHeadlessRenderer(engine::App& app) {
+std::unique_ptr<engine::Renderer> makeHeadlessRenderer(engine::App& app, bool reuseFrames) {
     engine::RendererOptions options;
+    options.reuseFrames = reuseFrames;
     options.assetsDir = app.config().assetsDir;
     options.width = app.config().windowWidth;
     options.height = app.config().windowHeight;
@@ -90,9 +91,10 @@ void Harness::open() {
     if (options_.registerGame) RegistrarControladores(app_->registry());
     if (!options_.renderer) return;
     if (options_.drawEveryFrame)
-        app_->setRenderer(makeHeadlessRenderer(*app_));
+        app_->setRenderer(makeHeadlessRenderer(*app_, options_.reuseFrames));
     else
-        app_->setRenderer(std::make_unique<OnDemandRenderer>(makeHeadlessRenderer(*app_)));
+        app_->setRenderer(
+            std::make_unique<OnDemandRenderer>(makeHeadlessRenderer(*app_, options_.reuseFrames)));
 }
 
 void Harness::reopen() {

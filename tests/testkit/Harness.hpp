@@ -38,7 +38,8 @@ struct HarnessOptions {
     // With the renderer: false draws only when a screenshot is asked for (texts are still
     // measured with its fonts), so long runs cost no drawing.
     bool drawEveryFrame = true;
-    int windowWidth = 1080;  // pixels of the window (or the renderer's surface)
+    bool reuseFrames = true;  // RendererOptions::reuseFrames
+    int windowWidth = 1080;   // pixels of the window (or the renderer's surface)
     int windowHeight = 1920;
     bool echoLog = false;  // print the log to stderr (errors are always printed)
 };

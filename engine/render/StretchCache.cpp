@@ -1,0 +1,93 @@
+#include "engine/render/StretchCache.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+StretchCache::~StretchCache() = default;
+
+unsigned long long StretchCache::serial(SDL_Texture* texture) {
+    // A new texture's user data is null; ours is its serial.
+    auto n = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    if (n == 0) {
+        n = static_cast<std::uintptr_t>(nextSerial_++);
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(n));
+    }
+    return n;
+}
+
+TexturePtr StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    TexturePtr out(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!out) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, out.get()) == 0;
+    if (ok) {
+        // The source's pixels as they are, only stretched.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+        SDL_RenderFlush(renderer_);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (!ok) return nullptr;
+    SDL_SetTextureBlendMode(out.get(), blend);
+    return out;
+}
+
+SDL_Texture* StretchCache::get(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    if (!texture || w <= 0 || h <= 0) return nullptr;
+    const Key key{serial(texture), src.x, src.y, src.w, src.h, w, h};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
+    auto [asked, first] = asked_.try_emplace(key, frame_);
+    if (first || asked->second == frame_) return nullptr;
+    if (asked->second + 1 < frame_) {  // not in a row
+        asked->second = frame_;
+        return nullptr;
+    }
+    asked_.erase(asked);
+    TexturePtr made = make(texture, src, w, h);
+    if (!made) return nullptr;
+    Entry& e = entries_[key];
+    e.texture = std::move(made);
+    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    e.lastUsed = frame_;
+    bytes_ += e.bytes;
+    return e.texture.get();
+}
+
+void StretchCache::endFrame() {
+    std::erase_if(asked_, [&](const auto& kv) { return kv.second + 1 < frame_; });
+    auto drop = [&](std::map<Key, Entry>::iterator it) {
+        bytes_ -= it->second.bytes;
+        return entries_.erase(it);
+    };
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
+    while (bytes_ > kBudgetBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.lastUsed < frame_ &&
+                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) break;
+        drop(oldest);
+    }
+    ++frame_;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <map>
+#include <tuple>
+
+#include "engine/render/SdlPtr.hpp"
+
+namespace engine {
+
+// For SDL's software renderer: part of a texture already stretched to the whole-pixel size it
+// is drawn at, so drawing it is a plain copy rather than a stretch every frame. The copy is
+// stretched by SDL as a copy with blending is (into a surface of the source's format, then
+// blended), so it draws the same pixels. It is made the second frame in a row it is asked
+// for, so a size that animates is never kept, and dropped once unused for a while or when
+// the copies pass the memory budget.
+class StretchCache {
+public:
+    static constexpr std::size_t kBudgetBytes = 48u << 20;
+    static constexpr unsigned long long kKeepFrames = 600;
+
+    explicit StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~StretchCache();
+    StretchCache(const StretchCache&) = delete;
+    StretchCache& operator=(const StretchCache&) = delete;
+
+    // The stretched copy of `src` of `texture` at w x h; null while there is none.
+    SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Called once a frame: drops copies unused for kKeepFrames frames and, past the budget,
+    // those not used in this frame, least recently used first.
+    void endFrame();
+    void clear() { entries_.clear(), asked_.clear(), bytes_ = 0; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    using Key = std::tuple<unsigned long long, int, int, int, int, int, int>;
+    struct Entry {
+        TexturePtr texture;
+        std::size_t bytes = 0;
+        unsigned long long lastUsed = 0;
+    };
+    // A number for the texture that no later texture gets, even at the same address.
+    unsigned long long serial(SDL_Texture* texture);
+    TexturePtr make(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    std::map<Key, unsigned long long> asked_;  // not kept yet: frame last asked for
+    std::size_t bytes_ = 0;
+    unsigned long long frame_ = 1;
+    unsigned long long nextSerial_ = 1;
+};
+
+}  // namespace engine
