@@ -189,17 +189,23 @@ void ControladorJuego::AcabarJuego() {
     liquidacion_ = LiquidarPartida(datos, [this](const std::string& clave, int porDefecto) {
         return ValorAlmacen(clave, porDefecto);
     });
-    const LiquidacionPartida& r = *liquidacion_;
-    if (r.sinEntradaCatalogo)
+    if (liquidacion_->sinEntradaCatalogo)
         app().log().warning("no catalogue entry for scene '" + app().sceneName() +
                             "': KVT points left unchanged");
     // The whole settlement lands at once: a crash never leaves half an end of play stored.
     auto& store = app().store();
-    store.atomically([&] {
-        for (const CambioAlmacen& cambio : r.cambios)
+    const bool guardada = store.atomically([&] {
+        for (const CambioAlmacen& cambio : liquidacion_->cambios)
             if (!store.setInt(cambio.clave, cambio.valor)) return false;
         return true;
     });
+    if (!guardada) {
+        app().log().error("the end of play of '" + Definicion().nombre +
+                          "' was not stored; the final panel shows what the store holds");
+        sinGuardar_ = true;
+        AjustarALoGuardado();
+    }
+    const LiquidacionPartida& r = *liquidacion_;
     numeroMonedasADar = r.monedas;
 
     Disparar(panelJuego, "SubirPanelJuego");
@@ -231,6 +237,20 @@ void ControladorJuego::AcabarJuego() {
     }
 }
 
+// A settlement the store did not take claims only what the store holds: no new record or
+// level it does not have, and its record.
+void ControladorJuego::AjustarALoGuardado() {
+    LiquidacionPartida& r = *liquidacion_;
+    const std::string modo = PalabraModo(dificultadGeneral);
+    if (!modo.empty()) {
+        const int record = ValorAlmacen(ClaveRecord(Definicion().nombre, modo), 0);
+        const int nivel = ValorAlmacen(ClaveNivelJuego(modo, Definicion().nombre), 1);
+        r.nuevoRecord = r.nuevoRecord && record == puntuacionInt;
+        r.subeNivel = r.subeNivel && nivel == nivelJuego + 1;
+        if (r.record) r.record = record;
+    }
+}
+
 void ControladorJuego::OcultarMonedas() {
     if (monedasPanelFinalText) {
         monedasPanelFinalText->node().setActive(false);
@@ -254,7 +274,8 @@ engine::Routine ControladorJuego::SubirBarraExperienciaNivelJuego() {
         x += ritmo * app().time().deltaTime;
         if (!imagenBarraRellenadoraPanelFinal) co_return;
         imagenBarraRellenadoraPanelFinal->setFillAmount(x / total);
-        if (imagenBarraRellenadoraPanelFinal->fillAmount() == 1.f && puntuacionInt >= siguiente) {
+        if (imagenBarraRellenadoraPanelFinal->fillAmount() == 1.f && puntuacionInt >= siguiente &&
+            (!sinGuardar_ || liquidacion_->subeNivel)) {
             x = S;
             Mostrar(totalExperienciaBarraFinal, false);
             Escribir(rangoActualPanelFinal, std::to_string(NivelSiguiente(nivelJuego)));

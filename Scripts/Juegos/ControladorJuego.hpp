@@ -107,9 +107,11 @@ private:
     void CerrarPausa();
     bool PruebaNivelMaestro();
     void OcultarMonedas();
+    void AjustarALoGuardado();
 
     Fase fase_ = Fase::Inicio;
     std::optional<LiquidacionPartida> liquidacion_;
+    bool sinGuardar_ = false;  // the store did not take the settlement
 };
 
 }  // namespace quivela

@@ -1,5 +1,6 @@
 // The common game flow, through Encuentrame and through two small games made for the test.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -457,6 +458,31 @@ TEST_F(FlujoJuego, PanelFinalBarraYSubidaDeNivel) {
     EXPECT_FALSE(h.active("totalExperienciaBarraFinal"));
     EXPECT_EQ(h.text("rangoActualPanelFinal"), "2");
     EXPECT_FALSE(h.active("Medalla"));
+}
+
+// A settlement the store refuses (another program holds the file locked): the final panel
+// claims no record, level or coins that were not stored, and the failure is logged.
+TEST_F(FlujoJuego, PanelFinalSinGuardarMuestraLoQueHay) {
+    Veterano();
+    ASSERT_TRUE(h.load("Encuentrame"));
+    EmpezarJuego(h);
+    C().puntuacionInt = 1000;  // a new record and T[2]
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(h.storePath().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    AcabarPorReloj();
+    sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    EXPECT_TRUE(h.active("panelFinal"));
+    EXPECT_EQ(h.text("puntuacionPanelFinal"), "1000");
+    EXPECT_EQ(h.text("recordPanelFinalText"), "10");
+    EXPECT_FALSE(h.active("imagenRecordPanelFinal"));
+    EXPECT_EQ(h.store().getInt("NivelJuegoRelaxEncuentrame", 1), 1);
+    EXPECT_TRUE(h.app().log().contains("was not stored"));
+    h.advance(5.f);
+    EXPECT_EQ(h.get<engine::Image>("imagenBarraRellenadoraPanelFinal")->fillAmount(), 1.f);
+    EXPECT_FALSE(h.active("subidaNivelConseguidaPanelFinal"));
+    EXPECT_EQ(h.text("rangoActualPanelFinal"), "1");
 }
 
 TEST_F(FlujoJuego, BarraBajoElUmbralYMedallaEnElNivel30) {
