@@ -22,6 +22,7 @@
 #include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/LlevameACasa.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
+#include "Scripts/Juegos/Repetidos.hpp"
 #include "Scripts/Juegos/SigueElCamino.hpp"
 #include "Scripts/Juegos/Stop.hpp"
 #include "Scripts/Juegos/TodoEnOrden.hpp"
@@ -53,6 +54,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<Pulsame>("Pulsame");
     registro.add<SigueElCamino>("SigueElCamino");
     registro.add<HoraDelPostre>("HoraDelPostre");
+    registro.add<Repetidos>("Repetidos");
     registro.add<Stop>("Stop");
     registro.add<CualSoy>("CualSoy");
     registro.add<AComer>("AComer");

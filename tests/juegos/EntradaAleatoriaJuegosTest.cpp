@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos,
 INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos,
                          testing::Values("HoraDelPostre", "TodoEnOrden"),
                          [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(InteligenciaEspacial, EntradaAleatoriaJuegos, testing::Values("Repetidos"),
+                         [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Reaccion, EntradaAleatoriaJuegos,
                          testing::Values("DeMenorAMayor", "LlevameACasa", "Pulsame"),
                          [](const auto& info) { return info.param; });
