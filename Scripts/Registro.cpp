@@ -19,6 +19,9 @@
 #include "Scripts/Juegos/HoraDelPostre.hpp"
 #include "Scripts/Juegos/IgualQueTu.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
+#include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
+#include "Scripts/Juegos/Inicial/LlevameACasaInicial.hpp"
+#include "Scripts/Juegos/Inicial/ResultadosEvaluacion.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/LlevameACasa.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
@@ -60,6 +63,9 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<AComer>("AComer");
     registro.add<DulceDefensa>("DulceDefensa");
     registro.add<TodoEnOrden>("TodoEnOrden");
+    registro.add<LlevameACasaInicial>("LlevameACasaInicial");
+    registro.add<EncuentrameInicial>("EncuentrameInicial");
+    registro.add<ResultadosEvaluacion>("ResultadosEvaluacion");
 }
 
 }  // namespace quivela

@@ -31,7 +31,7 @@ void BM_FrameEncuentrame48Cartas(benchmark::State& state) {
         e.time = 60.f;  // keep the play running
         h.frames(1);
     }
-    state.counters["cards"] = double(e.contenedorObjetosJuego->childCount());
+    state.counters["cards"] = double(e.cartas.contenedorObjetosJuego->childCount());
 }
 BENCHMARK(BM_FrameEncuentrame48Cartas)->Unit(benchmark::kMicrosecond);
 

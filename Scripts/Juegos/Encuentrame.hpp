@@ -1,6 +1,5 @@
 #pragma once
-#include <vector>
-
+#include "Scripts/Juegos/CartasEncuentrame.hpp"
 #include "Scripts/Juegos/ControladorJuego.hpp"
 
 namespace quivela {
@@ -11,9 +10,6 @@ class Encuentrame : public ControladorJuego {
 public:
     Encuentrame();
 
-    void RellenarListasIntsObjetos(int numeroObjetosACrear);
-    void RellenarListaObjetosElegidos(int numeroObjetosElegidos);
-    int SacarUnNumeroMasDeListaCopia();
     void RellenarPanelGrandeDeNuevo(int numeroObjetos);
     int SorteoObjetoCentral();
 
@@ -26,35 +22,18 @@ public:
     engine::Routine QuitarRojoTrasFallo(engine::Handle<engine::Node> carta, float delayTime);
     void CambiarTodosLosObjetos();
 
-    // Cards on the board after n: n + 7 up to 48, else n + 4 up to 48, else n.
-    static int CartasTrasVaciar(int n);
-
-    std::vector<int> listaObjetosTotalesInt;
-    std::vector<int> copiaListaObjetosTotalesInt;
-    std::vector<int> listaObjetosElegidos;
-    int numeroObjetosPanel = 0;
-    int objetoElegido = 0;
-    int objetoCentralOld = 0;
+    CartasEncuentrame cartas;
     bool objetosCambiadosOrientacion = false;
     bool cambiarObjetoTrasClic = false;
     bool cambiarTodoObjetoTrasClic = false;
     bool cambiarObjetoTrasFallo = false;
-
-    engine::Handle<engine::Node> contenedorObjetosJuego;
-    engine::Handle<engine::Image> contenedorObjetoCentral;
 
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
 
 private:
-    void ConstruirCartas();
     void MostrarObjetoCentral();
-    bool AciertoPendiente(const engine::Node& carta) const;
-    void QuitarPendiente(const engine::Node& carta);
-
-    // Cards whose hit step (0.25 s after the hit) has not run yet: they ignore taps.
-    std::vector<engine::Handle<engine::Node>> cartasConAciertoPendiente_;
 };
 
 }  // namespace quivela

@@ -171,8 +171,12 @@ void NucleoJuego::SumarPuntosAcierto() {
 
 void NucleoJuego::RestarPuntosFallo() {
     if (acabado || definicion_.fallo != PoliticaFallo::Esquema) return;
-    const PasoFallo paso = AplicarFallo(
-        puntuacionInt, DeduccionPorFallo(dificultadGeneral, nivelJuego, puntosGanadosPorAcierto));
+    RestarPuntos(DeduccionPorFallo(dificultadGeneral, nivelJuego, puntosGanadosPorAcierto));
+}
+
+void NucleoJuego::RestarPuntos(std::optional<int> deduccion) {
+    if (acabado) return;
+    const PasoFallo paso = AplicarFallo(puntuacionInt, deduccion);
     puntuacionInt = paso.puntuacion;
     for (int veces = int(paso.restado) + int(paso.recortado); veces > 0; --veces) {
         EscribirPuntuacion();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 
@@ -112,6 +113,10 @@ protected:
     static void Disparar(engine::Node* nodo, const char* trigger);
     // Writes a label, if it is there.
     static void Escribir(const engine::Handle<engine::Text>& texto, const std::string& valor);
+
+    // A miss's deduction taken from the score, clamped at 0, with its label and triggers
+    // (RestarPuntosFallo with the scheme's deduction; a game of its own may give a fixed one).
+    void RestarPuntos(std::optional<int> deduccion);
 
     void EscribirPuntuacion();
     int ValorAlmacen(const std::string& clave, int porDefecto) const;

@@ -34,7 +34,7 @@ protected:
     }
     std::vector<engine::Node*> Cartas(Encuentrame& e) {
         std::vector<engine::Node*> cartas;
-        for (const auto& c : e.contenedorObjetosJuego->children())
+        for (const auto& c : e.cartas.contenedorObjetosJuego->children())
             if (!c->destroyPending()) cartas.push_back(c.get());
         return cartas;
     }
@@ -47,65 +47,69 @@ protected:
 
 TEST_F(EncuentrameJuego, RepartoDeNCartasDistintas) {
     auto& e = Empezar(2, 9);  // 34 cards, rotated
-    ASSERT_EQ(e.numeroObjetosPanel, 34);
-    ASSERT_EQ(e.listaObjetosElegidos.size(), 34u);
-    const std::set<int> tablero(e.listaObjetosElegidos.begin(), e.listaObjetosElegidos.end());
+    ASSERT_EQ(e.cartas.numeroObjetosPanel, 34);
+    ASSERT_EQ(e.cartas.listaObjetosElegidos.size(), 34u);
+    const std::set<int> tablero(e.cartas.listaObjetosElegidos.begin(),
+                                e.cartas.listaObjetosElegidos.end());
     EXPECT_EQ(tablero.size(), 34u);
-    EXPECT_EQ(e.copiaListaObjetosTotalesInt.size(), 196u - 34u);
-    for (int id : e.copiaListaObjetosTotalesInt) EXPECT_FALSE(tablero.count(id));
+    EXPECT_EQ(e.cartas.copiaListaObjetosTotalesInt.size(), 196u - 34u);
+    for (int id : e.cartas.copiaListaObjetosTotalesInt) EXPECT_FALSE(tablero.count(id));
     const auto cartas = Cartas(e);
     ASSERT_EQ(cartas.size(), 34u);
     for (std::size_t i = 0; i < cartas.size(); ++i) {
         EXPECT_EQ(cartas[i]->get<engine::Image>()->sprite, "Imagenes/ccartavacia");
         EXPECT_EQ(Objeto(*cartas[i]).sprite,
-                  "Imagenes/Juegos/COMUN/" + std::to_string(e.listaObjetosElegidos[i]));
+                  "Imagenes/Juegos/COMUN/" + std::to_string(e.cartas.listaObjetosElegidos[i]));
         EXPECT_FALSE(Objeto(*cartas[i]).raycastTarget);
         const float giro = cartas[i]->child(0)->rect().rotation;
         EXPECT_GE(giro, 0.f);
         EXPECT_LE(giro, 360.f);
     }
-    EXPECT_TRUE(tablero.count(e.objetoElegido));
-    EXPECT_EQ(e.contenedorObjetoCentral->sprite,
-              "Imagenes/Juegos/COMUN/" + std::to_string(e.objetoElegido));
+    EXPECT_TRUE(tablero.count(e.cartas.objetoElegido));
+    EXPECT_EQ(e.cartas.contenedorObjetoCentral->sprite,
+              "Imagenes/Juegos/COMUN/" + std::to_string(e.cartas.objetoElegido));
     EXPECT_EQ(e.puntosGanadosPorAcierto, 274);
 }
 
 TEST_F(EncuentrameJuego, ElSorteoCentralNoRepite) {
     auto& e = Empezar(1, 1);
-    int anterior = e.objetoElegido;
+    int anterior = e.cartas.objetoElegido;
     for (int i = 0; i < 300; ++i) {
         const int c = e.SorteoObjetoCentral();
         EXPECT_NE(c, anterior);
-        EXPECT_NE(std::find(e.listaObjetosElegidos.begin(), e.listaObjetosElegidos.end(), c),
-                  e.listaObjetosElegidos.end());
+        EXPECT_NE(std::find(e.cartas.listaObjetosElegidos.begin(),
+                            e.cartas.listaObjetosElegidos.end(), c),
+                  e.cartas.listaObjetosElegidos.end());
         anterior = c;
     }
     // With one picture left the draw can only repeat it.
-    e.listaObjetosElegidos = {anterior};
+    e.cartas.listaObjetosElegidos = {anterior};
     EXPECT_EQ(e.SorteoObjetoCentral(), anterior);
 }
 
 TEST_F(EncuentrameJuego, CartasTrasVaciar) {
     const std::pair<int, int> casos[] = {{24, 31}, {31, 38}, {38, 45}, {45, 45}, {41, 48},
                                          {42, 46}, {43, 47}, {44, 48}, {48, 48}};
-    for (auto [n, esperado] : casos) EXPECT_EQ(Encuentrame::CartasTrasVaciar(n), esperado) << n;
+    for (auto [n, esperado] : casos)
+        EXPECT_EQ(CartasEncuentrame::CartasTrasVaciar(n), esperado) << n;
 }
 
 // Relax level 1: every hit empties its card; an empty board comes back larger.
 TEST_F(EncuentrameJuego, TableroVaciadoSeRellena24a31a38a45a45) {
     auto& e = Empezar(1, 1);
-    std::vector<int> tamanos{e.numeroObjetosPanel};
+    std::vector<int> tamanos{e.cartas.numeroObjetosPanel};
     int aciertos = 0;
     while (tamanos.size() < 5 && e.jugando) {
         engine::Node* carta = CartaCentral(e);
         ASSERT_NE(carta, nullptr);
         ASSERT_TRUE(Tocar(*carta));
         ++aciertos;
-        const int antes = e.numeroObjetosPanel;
+        const int antes = e.cartas.numeroObjetosPanel;
         h.advance(0.27f);
-        if (e.numeroObjetosPanel != antes || e.listaObjetosElegidos.size() == std::size_t(antes)) {
-            tamanos.push_back(e.numeroObjetosPanel);
-            EXPECT_EQ(Cartas(e).size(), std::size_t(e.numeroObjetosPanel));
+        if (e.cartas.numeroObjetosPanel != antes ||
+            e.cartas.listaObjetosElegidos.size() == std::size_t(antes)) {
+            tamanos.push_back(e.cartas.numeroObjetosPanel);
+            EXPECT_EQ(Cartas(e).size(), std::size_t(e.cartas.numeroObjetosPanel));
         } else {
             EXPECT_TRUE(Objeto(*carta).sprite.empty());
             EXPECT_EQ(carta->get<engine::Image>()->color.a, 0.f);
@@ -129,9 +133,9 @@ TEST_F(EncuentrameJuego, DobleToqueEn025sCuentaUnaVez) {
         EXPECT_EQ(e.puntuacionInt, e.puntosGanadosPorAcierto);
         EXPECT_EQ(carta->get<engine::Image>()->color.a, nivel == 1 ? 0.f : 1.f);
         if (nivel != 1) {
-            const std::set<int> tablero(e.listaObjetosElegidos.begin(),
-                                        e.listaObjetosElegidos.end());
-            EXPECT_EQ(tablero.size(), std::size_t(e.numeroObjetosPanel));
+            const std::set<int> tablero(e.cartas.listaObjetosElegidos.begin(),
+                                        e.cartas.listaObjetosElegidos.end());
+            EXPECT_EQ(tablero.size(), std::size_t(e.cartas.numeroObjetosPanel));
         }
     }
 }
@@ -140,7 +144,7 @@ TEST_F(EncuentrameJuego, FalloTineDeRojoYCentralNuevoSegunNivel) {
     for (int nivel : {1, 21}) {
         SCOPED_TRACE(nivel);
         auto& e = Empezar(1, nivel);
-        const int central = e.objetoElegido;
+        const int central = e.cartas.objetoElegido;
         engine::Node* otra = nullptr;
         for (engine::Node* c : Cartas(e))
             if (c != CartaCentral(e)) otra = c;
@@ -150,40 +154,43 @@ TEST_F(EncuentrameJuego, FalloTineDeRojoYCentralNuevoSegunNivel) {
         const int d = nivel == 1 ? 33 / 3 : 1218 / 2;
         EXPECT_EQ(e.puntuacionInt, 1000 - d);
         h.advance(0.45f);
-        EXPECT_EQ(e.objetoElegido, central);
+        EXPECT_EQ(e.cartas.objetoElegido, central);
         h.advance(0.1f);
         EXPECT_EQ(otra->get<engine::Image>()->color, (engine::Color{1, 1, 1, 1}));
         if (nivel == 21)
-            EXPECT_NE(e.objetoElegido, central);
+            EXPECT_NE(e.cartas.objetoElegido, central);
         else
-            EXPECT_EQ(e.objetoElegido, central);
+            EXPECT_EQ(e.cartas.objetoElegido, central);
     }
 }
 
 TEST_F(EncuentrameJuego, CambioDeCartaTomaDelFondoYLoRellenaSiSeVacia) {
     auto& e = Empezar(2, 12);  // change card, 34 cards
     ASSERT_TRUE(e.cambiarObjetoTrasClic);
-    EXPECT_EQ(e.copiaListaObjetosTotalesInt.size(), 162u);
+    EXPECT_EQ(e.cartas.copiaListaObjetosTotalesInt.size(), 162u);
     engine::Node* carta = CartaCentral(e);
     const float giro = carta->child(0)->rect().rotation;
     ASSERT_TRUE(Tocar(*carta));
     h.advance(0.3f);
-    EXPECT_EQ(e.copiaListaObjetosTotalesInt.size(), 161u);
+    EXPECT_EQ(e.cartas.copiaListaObjetosTotalesInt.size(), 161u);
     EXPECT_EQ(carta->child(0)->rect().rotation, giro);
-    std::set<int> tablero(e.listaObjetosElegidos.begin(), e.listaObjetosElegidos.end());
+    std::set<int> tablero(e.cartas.listaObjetosElegidos.begin(),
+                          e.cartas.listaObjetosElegidos.end());
     EXPECT_EQ(tablero.size(), 34u);
     // An empty pool: the next change takes a picture that no card shows.
-    e.copiaListaObjetosTotalesInt.clear();
-    const std::set<int> antes(e.listaObjetosElegidos.begin(), e.listaObjetosElegidos.end());
+    e.cartas.copiaListaObjetosTotalesInt.clear();
+    const std::set<int> antes(e.cartas.listaObjetosElegidos.begin(),
+                              e.cartas.listaObjetosElegidos.end());
     carta = CartaCentral(e);
     ASSERT_TRUE(Tocar(*carta));
     h.advance(0.3f);
     const int nuevo = std::stoi(Objeto(*carta).spriteName());
     EXPECT_FALSE(antes.count(nuevo));
-    tablero = std::set<int>(e.listaObjetosElegidos.begin(), e.listaObjetosElegidos.end());
+    tablero =
+        std::set<int>(e.cartas.listaObjetosElegidos.begin(), e.cartas.listaObjetosElegidos.end());
     EXPECT_EQ(tablero.size(), 34u);
     EXPECT_TRUE(tablero.count(nuevo));
-    EXPECT_EQ(e.copiaListaObjetosTotalesInt.size(), 196u - 34u - 1u);
+    EXPECT_EQ(e.cartas.copiaListaObjetosTotalesInt.size(), 196u - 34u - 1u);
 }
 
 TEST_F(EncuentrameJuego, ToquesIgnoradosAntesDeJugarEnPausaYEnCartaVacia) {
@@ -210,7 +217,8 @@ TEST_F(EncuentrameJuego, CartaVaciadaDuranteSuRojoSigueInvisible) {
         if (c != CartaCentral(e)) otra = c;
     ASSERT_TRUE(Tocar(*otra));
     ASSERT_EQ(otra->get<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
-    e.objetoElegido = std::stoi(Objeto(*otra).spriteName());  // its picture became the central
+    e.cartas.objetoElegido =
+        std::stoi(Objeto(*otra).spriteName());  // its picture became the central
     ASSERT_TRUE(Tocar(*otra));
     h.advance(0.3f);
     ASSERT_TRUE(Objeto(*otra).sprite.empty());

@@ -172,12 +172,15 @@ std::array<int, N> IdsMostrados(Harness& h, const std::string& prefijo) {
 }
 
 // The Encuentrame card that shows the central picture (null when none does).
-inline engine::Node* CartaCentral(Encuentrame& e) {
-    for (const auto& carta : e.contenedorObjetosJuego->children())
+inline engine::Node* CartaCentral(CartasEncuentrame& c) {
+    for (const auto& carta : c.contenedorObjetosJuego->children())
         if (!carta->destroyPending() &&
-            carta->child(0)->get<engine::Image>()->spriteName() == std::to_string(e.objetoElegido))
+            carta->child(0)->get<engine::Image>()->spriteName() == std::to_string(c.objetoElegido))
             return carta.get();
     return nullptr;
+}
+inline engine::Node* CartaCentral(Encuentrame& e) {
+    return CartaCentral(e.cartas);
 }
 
 }  // namespace quivela::test

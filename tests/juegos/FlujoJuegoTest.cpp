@@ -146,7 +146,7 @@ TEST_F(FlujoJuego, ComoJugarSoloAntesDeJugarYJugarUnaVez) {
     e.Jugar();
     h.advance(4.f);
     EXPECT_FALSE(h.active("panelComoJugar"));
-    EXPECT_EQ(e.contenedorObjetosJuego->childCount(), 24u);
+    EXPECT_EQ(e.cartas.contenedorObjetosJuego->childCount(), 24u);
 }
 
 TEST_F(FlujoJuego, CuentaAtrasDe345Segundos) {
@@ -162,13 +162,13 @@ TEST_F(FlujoJuego, CuentaAtrasDe345Segundos) {
     h.advance(1.05f);  // 3.40 s
     EXPECT_FALSE(e.jugando);
     EXPECT_EQ(e.time, 60.f);
-    EXPECT_EQ(e.contenedorObjetosJuego->childCount(), 0u);
+    EXPECT_EQ(e.cartas.contenedorObjetosJuego->childCount(), 0u);
     h.advance(0.06f);
     EXPECT_TRUE(e.jugando);
     EXPECT_EQ(h.get<engine::AudioSource>("countdown")->playCount(), 1);
     EXPECT_FALSE(h.active("countDownInicial"));
     EXPECT_TRUE(h.active("panelJuego"));
-    EXPECT_EQ(e.contenedorObjetosJuego->childCount(), 24u);
+    EXPECT_EQ(e.cartas.contenedorObjetosJuego->childCount(), 24u);
 }
 
 TEST_F(FlujoJuego, RelojTerminaUnaVezAlFotogramaSiguiente) {
@@ -272,7 +272,7 @@ TEST_F(FlujoJuego, PausaSostieneElRelojPeroNoLosEfectos) {
     EXPECT_EQ(e.time, t);
     EXPECT_EQ(h.text("tiempoText"), etiqueta);
     EXPECT_TRUE(central->child(0)->get<engine::Image>()->sprite.empty());  // emptied meanwhile
-    EXPECT_EQ(e.listaObjetosElegidos.size(), 23u);
+    EXPECT_EQ(e.cartas.listaObjetosElegidos.size(), 23u);
     e.ContinuarDesdePause();
     EXPECT_TRUE(e.jugando);
     EXPECT_EQ(h.get<engine::Image>("fondoJuego")->color.a, 1.f);
@@ -520,7 +520,8 @@ TEST_F(FlujoJuego, TrasElFinNingunToqueNiRutinaCambiaNada) {
     const int puntos = e.puntuacionInt;
     const auto foto = Foto(h.store());
     h.advance(1.f);
-    for (const auto& carta : e.contenedorObjetosJuego->children()) h.app().pressButton(*carta);
+    for (const auto& carta : e.cartas.contenedorObjetosJuego->children())
+        h.app().pressButton(*carta);
     e.SumarPuntosAcierto();  // what a late routine of a game would do
     e.AcabarJuego();
     h.advance(3.f);

@@ -1,0 +1,103 @@
+#include "Scripts/Juegos/Inicial/ResultadosEvaluacion.hpp"
+
+#include <string>
+#include <vector>
+
+#include "Scripts/BarrasKVT.hpp"
+#include "Scripts/Claves.hpp"
+#include "Scripts/PuntosKVT.hpp"
+#include "Scripts/Visibilidad.hpp"
+#include "engine/core/App.hpp"
+#include "engine/ui/AudioSource.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace quivela {
+
+namespace {
+constexpr int kJuegosEvaluacion = 4;
+}  // namespace
+
+int BonusEvaluacion(std::int64_t suma) {
+    if (suma >= 5000) return 105;
+    if (suma < 1000) return 30;
+    return 30 + 15 * static_cast<int>(suma / 1000);
+}
+
+ResultadosEvaluacion::ResultadosEvaluacion() {
+    field("KVTTotalText", KVTTotalText);
+    for (auto& c : categorias()) {
+        field(std::string("KVT") + c.nombre + "Text", *c.texto);
+        field(std::string("barra") + c.nombre, *c.barra);
+    }
+    field("sonidoBarra", sonidoBarra, true);
+    method("Continuar", [this] { Continuar(); });
+}
+
+std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categorias() {
+    return {{
+        {"Memoria", &KVTMemoriaInt, &KVTMemoriaText, &barraMemoria},
+        {"Logica", &KVTLogicaInt, &KVTLogicaText, &barraLogica},
+        {"InteligenciaEspacial", &KVTInteligenciaEspacialInt, &KVTInteligenciaEspacialText,
+         &barraInteligenciaEspacial},
+        {"Calculo", &KVTCalculoInt, &KVTCalculoText, &barraCalculo},
+        {"Reaccion", &KVTReaccionInt, &KVTReaccionText, &barraReaccion},
+        {"Concentracion", &KVTConcentracionInt, &KVTConcentracionText, &barraConcentracion},
+    }};
+}
+
+std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categoriasBarras() {
+    const auto c = categorias();
+    return {c[5], c[0], c[3], c[2], c[1], c[4]};
+}
+
+void ResultadosEvaluacion::Awake() {
+    auto& store = app().store();
+    const std::string modo = PalabraModoPantallas(store.getInt(kDificultad, 0));
+    for (auto& c : categorias()) *c.valor = store.getInt(ClaveKVTTotal(c.nombre, modo), 0);
+    puntosConseguidosInicio = 0;
+    for (int n = 1; n <= kJuegosEvaluacion; ++n)
+        puntosConseguidosInicio += store.getInt("JuegoInicial_" + std::to_string(n), 0);
+}
+
+void ResultadosEvaluacion::Start() {
+    const int bonus = BonusEvaluacion(puntosConseguidosInicio);
+    std::vector<int> valores;
+    for (auto& c : categorias()) {
+        *c.valor = SumaAcotada(*c.valor, bonus + app().random().range(1, 15));
+        valores.push_back(*c.valor);
+    }
+    KVTTotalInt = MediaKVT(valores);
+    if (KVTTotalText) KVTTotalText->setText(std::to_string(KVTTotalInt) + "/1000");
+    for (auto& c : categorias()) {
+        if (*c.texto) (*c.texto)->setText(std::to_string(*c.valor) + "/1000");
+        Mostrar(*c.texto, false);
+    }
+    // The raised points and the end of the first run land together: a player who leaves
+    // before this screen meets the welcome again instead of losing the bonus.
+    auto& store = app().store();
+    const std::string modo = PalabraModoPantallas(store.getInt(kDificultad, 0));
+    store.atomically([&] {
+        for (auto& c : categorias())
+            if (!store.setInt(ClaveKVTTotal(c.nombre, modo), *c.valor)) return false;
+        return store.setInt(kDatosInicialesCargados, 1);
+    });
+    StartRoutine(SubirBarras());
+}
+
+engine::Routine ResultadosEvaluacion::SubirBarras() {
+    std::vector<BarraKVT> barras;
+    for (auto& c : categoriasBarras())
+        barras.push_back({*c.valor, *c.barra, [this, texto = *c.texto] {
+                              Mostrar(texto, true);
+                              if (sonidoBarra && app().store().getInt(kSonidoActivado, 1) == 1)
+                                  sonidoBarra->Play();
+                          }});
+    return SubirBarrasKVT(app().time(), std::move(barras));
+}
+
+void ResultadosEvaluacion::Continuar() {
+    app().loadScene("InicioGeneral");
+}
+
+}  // namespace quivela
