@@ -21,7 +21,6 @@ void ControladorEvaluacion::Start() {
     Mostrar(panelComoJugar, true);
     Mostrar(countDownInicial, false);
     Mostrar(panelJuego, false);
-    if (Definicion().reloj) DisplayTime(time);
 }
 
 std::string ControladorEvaluacion::ClaveResultado() const {

@@ -1,0 +1,447 @@
+// The first-run evaluation: its games, its chain of scenes and its results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Scripts/Claves.hpp"
+#include "Scripts/Juegos/Inicial/CadenaEvaluacion.hpp"
+#include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
+#include "Scripts/Juegos/Inicial/LlevameACasaInicial.hpp"
+#include "Scripts/Juegos/Inicial/ResultadosEvaluacion.hpp"
+#include "engine/core/App.hpp"
+#include "engine/ui/Image.hpp"
+#include "tests/juegos/Entorno.hpp"
+
+namespace quivela::test {
+namespace {
+
+// A harness on the game's assets (with any stub scenes a test adds).
+class Evaluacion : public testing::Test {
+protected:
+    explicit Evaluacion(const std::map<std::string, std::string>& extra = {})
+        : assets_(extra), h(OpcionesCon(assets_)) {}
+
+    // The scene opened, its how-to-play played and the countdown run: play is on.
+    template <class T>
+    T& Empezar(const std::string& escena) {
+        EXPECT_TRUE(h.load(escena));
+        EXPECT_TRUE(h.active("panelComoJugar"));
+        EXPECT_TRUE(h.press("botonJugarComoJugar"));
+        h.advance(3.5f);
+        T* juego = Controlador<T>(h);
+        EXPECT_TRUE(juego && juego->jugando);
+        return *juego;
+    }
+
+    AssetsDePrueba assets_;
+    Harness h;
+};
+
+// ---- LlevameACasaInicial ----
+
+class LlevameACasaInicialTest : public Evaluacion {
+protected:
+    std::string Boton(const LlevameACasaInicial& j, bool bien) {
+        const GranjasLlevameACasa& g = j.granjas;
+        const auto en = [&](const std::vector<int>& l) {
+            return std::count(l.begin(), l.end(), g.animalCentralInt) > 0;
+        };
+        const std::string correcto = en(g.listaAnimalesEnGranjaIzq)   ? "botonIzq"
+                                     : en(g.listaAnimalesEnGranjaDch) ? "botonDch"
+                                                                      : "botonAbajo";
+        if (bien) return correcto;
+        return correcto == "botonAbajo" ? "botonIzq" : "botonAbajo";
+    }
+    bool BotonesVisibles() {
+        return h.active("botonIzq") && h.active("botonDch") && h.active("botonAbajo");
+    }
+};
+
+TEST_F(LlevameACasaInicialTest, EscenaYPrimerasGranjas) {
+    ASSERT_TRUE(h.load("LlevameACasaInicial"));
+    EXPECT_EQ(engine::checkScene(h.app(), "LlevameACasaInicial"), std::vector<std::string>{});
+    EXPECT_FALSE(h.active("panelJuego"));
+    EXPECT_FALSE(h.active("botonPausa"));  // no pause in the evaluation
+    auto* j = Controlador<LlevameACasaInicial>(h);
+    j->PulsaBotonIzquierdo();  // before play: nothing
+    EXPECT_EQ(j->turnosJugados, 0);
+
+    auto& juego = Empezar<LlevameACasaInicial>("LlevameACasaInicial");
+    const GranjasLlevameACasa& g = juego.granjas;
+    EXPECT_EQ(juego.puntosGanadosPorAcierto, 125);
+    EXPECT_EQ(g.listaAnimalesTotalesInt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(g.listaAnimalesEnGranjaIzq.size(), 3u);
+    EXPECT_EQ(g.listaAnimalesEnGranjaDch.size(), 3u);
+    EXPECT_EQ(std::set<int>(g.listaAnimalesAmbasGranjas.begin(), g.listaAnimalesAmbasGranjas.end())
+                  .size(),
+              6u);
+    for (int i = 0; i < GranjasLlevameACasa::kHuecos; ++i) {
+        EXPECT_EQ(h.active(GranjasLlevameACasa::kNombresIzq[i]), i < 3);
+        EXPECT_EQ(h.active(GranjasLlevameACasa::kNombresDch[i]), i < 3);
+    }
+    EXPECT_TRUE(BotonesVisibles());
+}
+
+// The 4th and 8th answers refill the farms, hit or miss; a miss's refill comes 0.4 s later,
+// with the next animal. The central animal never repeats at once, also across a refill.
+TEST_F(LlevameACasaInicialTest, RecargaCadaCuartaRespuesta) {
+    auto& juego = Empezar<LlevameACasaInicial>("LlevameACasaInicial");
+    const GranjasLlevameACasa& g = juego.granjas;
+    // Answers 1 to 8: misses at 4 and 7, the rest hits.
+    for (int turno = 1; turno <= 8; ++turno) {
+        SCOPED_TRACE(turno);
+        const bool bien = turno != 4 && turno != 7;
+        const auto granjas = g.listaAnimalesAmbasGranjas;
+        const int central = g.animalCentralInt;
+        ASSERT_TRUE(h.tap(Boton(juego, bien)));
+        EXPECT_EQ(juego.turnosJugados, turno);
+        const bool recarga = turno % 4 == 0;
+        if (!bien) {
+            EXPECT_EQ(g.listaAnimalesAmbasGranjas, granjas);
+            EXPECT_EQ(g.animalCentralInt, central);
+            h.advance(0.45f);
+        }
+        EXPECT_EQ(g.listaAnimalesAmbasGranjas != granjas, recarga);
+        EXPECT_NE(g.animalCentralInt, central);
+        EXPECT_TRUE(BotonesVisibles());
+    }
+    EXPECT_EQ(juego.puntuacionInt, 6 * 125 - 41 - 41);
+}
+
+// A miss takes 41 and hides the buttons for 0.4 s; below 0 the score is 0, and it shakes twice.
+TEST_F(LlevameACasaInicialTest, FalloResta41HastaCero) {
+    auto& juego = Empezar<LlevameACasaInicial>("LlevameACasaInicial");
+    ASSERT_TRUE(h.tap(Boton(juego, true)));
+    const int esperados[] = {84, 43, 2, 0};
+    for (int esperado : esperados) {
+        ASSERT_TRUE(h.tap(Boton(juego, false)));
+        EXPECT_EQ(juego.puntuacionInt, esperado);
+        EXPECT_EQ(h.get<engine::Image>("marcoAnimalCentral")->color, (engine::Color{1, 0, 0, 1}));
+        EXPECT_FALSE(h.tap(Boton(juego, false)));  // hidden: no second miss
+        h.advance(0.45f);
+    }
+    const auto disparos = h.triggers("puntuacionText");
+    ASSERT_EQ(std::count(disparos.begin(), disparos.end(), "BajarPuntuacion"), 5);
+    EXPECT_EQ(juego.turnosJugados, 5);
+}
+
+// The end: "JuegoInicial_1" once, no buttons again after a miss in the last 0.4 s, taps
+// count no more, and the next scene 1.5 s after the end.
+TEST_F(LlevameACasaInicialTest, FinGuardaUnaVezYCargaLaSiguiente) {
+    auto& juego = Empezar<LlevameACasaInicial>("LlevameACasaInicial");
+    ASSERT_TRUE(h.tap(Boton(juego, true)));
+    ASSERT_TRUE(h.tap(Boton(juego, true)));
+    juego.time = 0.3f;  // into the last 0.4 s
+    ASSERT_TRUE(h.tap(Boton(juego, false)));
+    h.advance(0.3f);
+    ASSERT_TRUE(juego.acabado);
+    EXPECT_EQ(h.store().getInt("JuegoInicial_1", -1), 250 - 41);
+    h.advance(0.3f);  // the after-miss step has run, 0.35 s after the end
+    EXPECT_EQ(h.get<engine::Image>("marcoAnimalCentral")->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_FALSE(h.active("botonIzq") || h.active("botonDch") || h.active("botonAbajo"));
+    juego.PulsaBotonAbajo();
+    EXPECT_EQ(juego.turnosJugados, 3);
+    h.store().setInt("JuegoInicial_1", 7);
+    juego.AcabarJuego();
+    h.advance(1.f);  // 1.35 s after the end
+    EXPECT_EQ(h.sceneName(), "LlevameACasaInicial");
+    EXPECT_EQ(h.store().getInt("JuegoInicial_1", -1), 7);  // written once
+    h.advance(0.25f);
+    EXPECT_EQ(h.sceneName(), "EncuentrameInicial");
+    EXPECT_EQ(h.store().keys(), (std::vector<std::string>{"JuegoInicial_1"}));
+}
+
+// ---- EncuentrameInicial ----
+
+class EncuentrameInicialTest : public Evaluacion {
+protected:
+    engine::Node* Central(EncuentrameInicial& e) { return CartaCentral(e.cartas); }
+    bool EnElTablero(EncuentrameInicial& e, int id) {
+        const auto& l = e.cartas.listaObjetosElegidos;
+        return std::find(l.begin(), l.end(), id) != l.end();
+    }
+    std::size_t CartasVivas(EncuentrameInicial& e) {
+        std::size_t n = 0;
+        for (const auto& c : e.cartas.contenedorObjetosJuego->children())
+            if (!c->destroyPending()) ++n;
+        return n;
+    }
+};
+
+// Emptying board after board: 30, 37, 44, 48, 48 cards; the central picture is always on the
+// board; the last card pressed twice scores once and the refill leaves nothing dangling.
+TEST_F(EncuentrameInicialTest, TablerosSucesivosYDoblePulsacion) {
+    auto& e = Empezar<EncuentrameInicial>("EncuentrameInicial");
+    EXPECT_EQ(e.puntosGanadosPorAcierto, 50);
+    std::vector<int> tableros{e.cartas.numeroObjetosPanel};
+    int aciertos = 0;
+    while (tableros.size() < 6) {
+        e.time = 30.f;  // keep play running
+        ASSERT_TRUE(EnElTablero(e, e.cartas.objetoElegido));
+        engine::Node* carta = Central(e);
+        ASSERT_NE(carta, nullptr);
+        const int antes = e.cartas.numeroObjetosPanel;
+        const bool ultima = e.cartas.listaObjetosElegidos.size() == 1;
+        ASSERT_TRUE(TocarCentro(h, *carta));
+        if (ultima || aciertos % 7 == 0) {
+            // A second press on the found card, before it is emptied.
+            EXPECT_TRUE(TocarCentro(h, *carta));
+            h.frames(1);
+            EXPECT_TRUE(TocarCentro(h, *carta));
+        }
+        ++aciertos;
+        EXPECT_EQ(e.puntuacionInt, 50 * aciertos);
+        h.advance(0.3f);
+        if (ultima) {
+            tableros.push_back(e.cartas.numeroObjetosPanel);
+            EXPECT_EQ(CartasVivas(e), static_cast<std::size_t>(e.cartas.numeroObjetosPanel));
+        } else {
+            EXPECT_EQ(e.cartas.numeroObjetosPanel, antes);
+        }
+    }
+    EXPECT_EQ(tableros, (std::vector<int>{30, 37, 44, 48, 48, 48}));
+}
+
+// A wrong card: -16 a press down to 0, red for 0.5 s, the central picture stays.
+TEST_F(EncuentrameInicialTest, FalloResta16YNoCambiaElCentral) {
+    auto& e = Empezar<EncuentrameInicial>("EncuentrameInicial");
+    ASSERT_TRUE(TocarCentro(h, *Central(e)));
+    h.advance(0.3f);
+    engine::Node* otra = nullptr;
+    for (const auto& c : e.cartas.contenedorObjetosJuego->children())
+        if (c.get() != Central(e) && !ImagenHija(*c)->sprite.empty()) otra = c.get();
+    ASSERT_NE(otra, nullptr);
+    const int central = e.cartas.objetoElegido;
+    for (int esperado : {34, 18, 2, 0}) {
+        ASSERT_TRUE(TocarCentro(h, *otra));
+        EXPECT_EQ(e.puntuacionInt, esperado);
+    }
+    EXPECT_EQ(otra->get<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
+    h.advance(0.55f);
+    EXPECT_EQ(otra->get<engine::Image>()->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(e.cartas.objetoElegido, central);
+}
+
+// A hit in the last 0.25 s is still emptied after the end; taps count no more; then the next
+// built step of the chain (AComerInicial and TodoEnOrdenInicial are not in this assets folder
+// unless a test adds them).
+TEST_F(EncuentrameInicialTest, FinGuardaYSigueLaCadena) {
+    auto& e = Empezar<EncuentrameInicial>("EncuentrameInicial");
+    e.time = 0.15f;
+    engine::Node* carta = Central(e);
+    ASSERT_TRUE(TocarCentro(h, *carta));
+    h.advance(0.15f);
+    ASSERT_TRUE(e.acabado);
+    EXPECT_EQ(h.store().getInt("JuegoInicial_2", -1), 50);
+    h.advance(0.15f);
+    EXPECT_TRUE(ImagenHija(*carta)->sprite.empty());
+    e.ObjetoClicado(*Central(e));
+    EXPECT_EQ(e.puntuacionInt, 50);
+    h.advance(1.5f);
+    EXPECT_EQ(h.sceneName(), SiguienteDeLaCadena(h.app(), "EncuentrameInicial"));
+}
+
+// ---- The chain ----
+
+class CadenaConPasosDePrueba : public Evaluacion {
+protected:
+    CadenaConPasosDePrueba() : Evaluacion({{"TodoEnOrdenInicial", R"({"nodes": []})"}}) {}
+};
+
+// A step the game has not got is skipped, so the player always reaches the results.
+TEST_F(CadenaConPasosDePrueba, UnPasoQueFaltaSeSalta) {
+    const bool hayAComer = h.app().sceneExists("AComerInicial");
+    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "LlevameACasaInicial"), "EncuentrameInicial");
+    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "EncuentrameInicial"),
+              hayAComer ? "AComerInicial" : "TodoEnOrdenInicial");
+    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "TodoEnOrdenInicial"), "ResultadosEvaluacion");
+    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "ResultadosEvaluacion"), "ResultadosEvaluacion");
+}
+
+// ---- Results ----
+
+TEST(BonusEvaluacion, TramosPorLaSuma) {
+    const std::pair<int, int> casos[] = {
+        {0, 30},    {999, 30},  {1000, 45}, {1999, 45},  {2000, 60},  {2999, 60},  {3000, 75},
+        {3999, 75}, {4000, 90}, {4999, 90}, {5000, 105}, {5999, 105}, {6000, 105}, {90000, 105}};
+    for (auto [suma, bonus] : casos) EXPECT_EQ(BonusEvaluacion(suma), bonus) << suma;
+}
+
+class ResultadosEvaluacionTest : public Evaluacion {
+protected:
+    // The keys of a mode's six KVT values.
+    static std::vector<std::string> Claves(const std::string& modo) {
+        std::vector<std::string> v;
+        for (auto c : kCategorias) v.push_back("KVTTotal" + std::string(c) + modo);
+        return v;
+    }
+};
+
+// Each value of the current mode grows by the bonus and a draw of 1 to 14 of its own; the other
+// mode, the scores and anything else stay; "datosInicialesCargados" 1 with them.
+TEST_F(ResultadosEvaluacionTest, SubeSoloElModoActual) {
+    struct Caso {
+        int dificultad;  // 0: missing
+        std::vector<int> juegos;
+        int bonus;
+    };
+    const Caso casos[] = {{1, {500, 200, 0, 299}, 30},
+                          {2, {1000, 0, 0, 0}, 45},
+                          {0, {2500, 2499, 625, 500}, 105},
+                          {7, {}, 30}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dificultad);
+        Harness r(OpcionesCon(assets_));
+        auto& s = r.store();
+        if (c.dificultad) s.setInt("Dificultad", c.dificultad);
+        for (std::size_t i = 0; i < c.juegos.size(); ++i)
+            s.setInt("JuegoInicial_" + std::to_string(i + 1), c.juegos[i]);
+        const std::string modo = c.dificultad == 1 ? "Relax" : "Desafio";
+        const std::string otro = c.dificultad == 1 ? "Desafio" : "Relax";
+        for (const auto& k : Claves(modo)) s.setInt(k, 200);
+        for (const auto& k : Claves(otro)) s.setInt(k, 300);
+        auto antes = Foto(s);
+        ASSERT_TRUE(r.load("ResultadosEvaluacion"));
+        for (const auto& k : Claves(modo)) {
+            const int ganado = s.getInt(k, 0) - 200 - c.bonus;
+            EXPECT_GE(ganado, 1) << k;
+            EXPECT_LE(ganado, 14) << k;
+            antes.erase(k);
+        }
+        auto despues = Foto(s);
+        EXPECT_EQ(despues["datosInicialesCargados"], 1);
+        despues.erase("datosInicialesCargados");
+        for (const auto& k : Claves(modo)) despues.erase(k);
+        EXPECT_EQ(despues, antes);
+    }
+}
+
+// No cap: 1050 shows "1050/1000" and is stored so; labels show as their bars finish, in the
+// order Concentracion, Memoria, Calculo, InteligenciaEspacial, Logica, Reaccion; the average
+// label shows from the start; continue goes home.
+TEST_F(ResultadosEvaluacionTest, SinTopeYBarrasEnOrden) {
+    auto& s = h.store();
+    s.setInt("Dificultad", 2);
+    s.setInt("KVTTotalConcentracionDesafio", 1050 - 30 - 14);
+    s.setInt("KVTTotalMemoriaDesafio", 500);
+    ASSERT_TRUE(h.load("ResultadosEvaluacion"));
+    auto* r = Controlador<ResultadosEvaluacion>(h);
+    ASSERT_NE(r, nullptr);
+    EXPECT_GE(r->KVTConcentracionInt, 1050 - 13);
+    EXPECT_EQ(h.text("KVTConcentracionText"), std::to_string(r->KVTConcentracionInt) + "/1000");
+    EXPECT_EQ(s.getInt("KVTTotalConcentracionDesafio", 0), r->KVTConcentracionInt);
+    const int suma = r->KVTMemoriaInt + r->KVTLogicaInt + r->KVTInteligenciaEspacialInt +
+                     r->KVTCalculoInt + r->KVTReaccionInt + r->KVTConcentracionInt;
+    EXPECT_EQ(h.text("KVTTotalText"), std::to_string(suma / 6) + "/1000");
+    EXPECT_TRUE(h.active("KVTTotalText"));
+    const char* orden[] = {"Concentracion",        "Memoria", "Calculo",
+                           "InteligenciaEspacial", "Logica",  "Reaccion"};
+    for (const char* c : orden) EXPECT_FALSE(h.active(std::string("KVT") + c + "Text")) << c;
+    h.advance(2.0f);  // 1050 at 500 a second: still rising
+    EXPECT_FALSE(h.active("KVTConcentracionText"));
+    EXPECT_FLOAT_EQ(h.get<engine::Image>("barraConcentracion")->fillAmount(), 1.f);
+    h.advance(0.2f);
+    EXPECT_TRUE(h.active("KVTConcentracionText"));
+    EXPECT_FALSE(h.active("KVTMemoriaText"));
+    h.advance(2.f);
+    for (const char* c : orden) EXPECT_TRUE(h.active(std::string("KVT") + c + "Text")) << c;
+    ASSERT_TRUE(h.tap("botonContinuar"));
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "InicioGeneral");
+}
+
+// ---- The whole first run ----
+
+// Plays the evaluation game of the running scene with a bot that always answers right, until
+// its scene is left.
+void JugarConBot(Harness& h) {
+    ASSERT_TRUE(h.press("botonJugarComoJugar"));
+    h.advance(3.5f);
+    const std::string escena = h.sceneName();
+    for (int paso = 0; paso < 1000 && h.sceneName() == escena; ++paso) {
+        if (auto* l = Controlador<LlevameACasaInicial>(h); l && l->jugando) {
+            const auto& g = l->granjas;
+            const auto en = [&](const std::vector<int>& v) {
+                return std::count(v.begin(), v.end(), g.animalCentralInt) > 0;
+            };
+            h.press(en(g.listaAnimalesEnGranjaIzq)   ? "botonIzq"
+                    : en(g.listaAnimalesEnGranjaDch) ? "botonDch"
+                                                     : "botonAbajo");
+        } else if (auto* e = Controlador<EncuentrameInicial>(h); e && e->jugando) {
+            if (engine::Node* c = CartaCentral(e->cartas)) TocarCentro(h, *c);
+        }
+        h.advance(0.35f);
+    }
+    ASSERT_NE(h.sceneName(), escena);
+}
+
+// From a fresh store: terms accepted, the mode chosen, the evaluation started.
+void EmpezarPrueba(Harness& h, const char* modo) {
+    h.load("InicioBienvenida");
+    ASSERT_TRUE(h.press("botonAceptarTerminos"));
+    ASSERT_TRUE(h.press(modo));
+    ASSERT_TRUE(h.active("panelExplicacionPrueba"));
+    ASSERT_TRUE(h.press("botonEmpezarPrueba"));
+    h.frames(1);
+    ASSERT_EQ(h.sceneName(), "LlevameACasaInicial");
+}
+
+using PrimeraVez = Evaluacion;
+
+TEST_F(PrimeraVez, DeLaBienvenidaACasaEnAmbosModos) {
+    for (const char* modo : {"opcionRelax", "opcionDesafio"}) {
+        SCOPED_TRACE(modo);
+        Harness p(OpcionesCon(assets_));
+        EmpezarPrueba(p, modo);
+        while (!HasFatalFailure() && p.sceneName() != "ResultadosEvaluacion") JugarConBot(p);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string palabra = std::string(modo) == "opcionRelax" ? "Relax" : "Desafio";
+        int suma = 0;
+        for (int n = 1; n <= 4; ++n)
+            suma += p.store().getInt("JuegoInicial_" + std::to_string(n), 0);
+        EXPECT_GT(p.store().getInt("JuegoInicial_1", 0), 0);
+        EXPECT_GT(p.store().getInt("JuegoInicial_2", 0), 0);
+        for (auto c : kCategorias)
+            EXPECT_GE(p.store().getInt("KVTTotal" + std::string(c) + palabra, 0),
+                      200 + BonusEvaluacion(suma) + 1)
+                << c;
+        EXPECT_EQ(p.store().getInt("datosInicialesCargados", 0), 1);
+        p.advance(1.f);
+        ASSERT_TRUE(p.tap("botonContinuar"));
+        p.frames(2);
+        EXPECT_EQ(p.sceneName(), "InicioGeneral");
+        p.reopen();
+        p.load("InicioBienvenida");
+        p.frames(1);
+        EXPECT_EQ(p.sceneName(), "InicioGeneral");
+    }
+}
+
+// Closing the app after the last game, before its results: the next start offers the welcome
+// again, the bonus not yet given.
+TEST_F(PrimeraVez, CerrarAntesDeLosResultadosVuelveALaBienvenida) {
+    EmpezarPrueba(h, "opcionRelax");
+    while (!HasFatalFailure() &&
+           SiguienteDeLaCadena(h.app(), h.sceneName()) != "ResultadosEvaluacion")
+        JugarConBot(h);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* ultimo = Controlador<NucleoJuego>(h);
+    ASSERT_NE(ultimo, nullptr);
+    ASSERT_TRUE(h.press("botonJugarComoJugar"));
+    h.advance(3.5f);
+    ultimo->AcabarJuego();
+    h.advance(1.f);
+    h.reopen();
+    EXPECT_FALSE(h.store().hasKey("datosInicialesCargados"));
+    EXPECT_EQ(h.store().getInt("KVTTotalMemoriaRelax", 0), 200);
+    h.load("InicioBienvenida");
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "InicioBienvenida");
+    EXPECT_TRUE(h.active("panelTerminosYCondiciones"));
+}
+
+}  // namespace
+}  // namespace quivela::test
