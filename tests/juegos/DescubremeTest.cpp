@@ -141,18 +141,8 @@ TEST_F(DescubremeTest, LaEscenaEstaCompleta) {
 // The whole board shows below the game bar on every screen from 3:4 to 9:19.5, at full size
 // where it fits (the 9:16 reference and taller) and shrunk to fit on shorter screens.
 TEST_F(DescubremeTest, ElTableroCabeEnCadaPantalla) {
-    struct Caso {
-        int alto;
-        bool completo;
-    };
-    for (const Caso& c :
-         {Caso{1440, false}, Caso{1620, false}, Caso{1920, true}, Caso{2340, true}}) {
-        SCOPED_TRACE(c.alto);
-        HarnessOptions o = OpcionesCon(assets);
-        o.windowHeight = c.alto;
-        Harness pantalla(o);
-        ASSERT_TRUE(pantalla.load("Descubreme"));
-        pantalla.frames(1);
+    // The board shows whole below the bar, at full size (slots of 120 or more) or not.
+    const auto comprobar = [](Harness& pantalla, bool completo) {
         engine::Node* tablero = pantalla.node("tableroDescubreme");
         // Its corners with its own scale (a world rect leaves that out).
         const engine::Vec2 t = tablero->size();
@@ -163,11 +153,33 @@ TEST_F(DescubremeTest, ElTableroCabeEnCadaPantalla) {
         EXPECT_GE(abajo.x, 0.f);
         EXPECT_LE(arriba.y, barra.y);
         EXPECT_LE(arriba.x, 1080.f);
-        EXPECT_EQ(tablero->worldScale().x == 1.f, c.completo);
+        EXPECT_EQ(tablero->worldScale().x == 1.f, completo);
         const engine::Vec2 hueco = pantalla.node(Hueco(1, 0))->size();
-        if (c.completo) {
+        if (completo) {
             EXPECT_GE(std::min(hueco.x, hueco.y) * tablero->worldScale().x, 120.f);
         }
+    };
+    struct Caso {
+        int alto;
+        bool completo;
+    };
+    const Caso casos[] = {{1440, false}, {1620, false}, {1920, true}, {2340, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.alto);
+        HarnessOptions o = OpcionesCon(assets);
+        o.windowHeight = c.alto;
+        Harness pantalla(o);
+        ASSERT_TRUE(pantalla.load("Descubreme"));
+        pantalla.frames(1);
+        comprobar(pantalla, c.completo);
+    }
+    // A window resized while the scene runs lays the board out again.
+    ASSERT_TRUE(h.load("Descubreme"));
+    for (const Caso& c : {casos[0], casos[3], casos[1]}) {
+        SCOPED_TRACE(testing::Message() << "resized to " << c.alto);
+        h.app().setScreenSize({1080, float(c.alto)});
+        h.frames(1);
+        comprobar(h, c.completo);
     }
 }
 
