@@ -5,26 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DiskCache.hpp"
+
 namespace engine {
 
-// Rendered scores kept on disk, one file per score named by a hash of the score's text, the
-// sample rate and the synthesiser's version, so a later start reads what an earlier one
-// rendered. A file that is missing, short or whose samples do not match its checksum is not
-// used (and is written again). An empty folder keeps nothing.
+// Rendered scores kept on disk (DiskCache), keyed by the score's text, the sample rate and the
+// synthesiser's version, so a later start reads what an earlier one rendered. An empty folder
+// keeps nothing.
 class SampleCache {
 public:
-    explicit SampleCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    explicit SampleCache(std::filesystem::path dir) : disk_(std::move(dir)) {}
 
     std::optional<std::vector<std::int16_t>> load(const std::string& scoreText,
                                                   int sampleRate) const;
-    // Written to a temporary file and renamed into place; failures are ignored.
     void store(const std::string& scoreText, int sampleRate,
                const std::vector<std::int16_t>& samples) const;
 
-    std::filesystem::path fileFor(const std::string& scoreText, int sampleRate) const;
+    std::filesystem::path fileFor(const std::string& scoreText, int sampleRate) const {
+        return disk_.fileFor(key(scoreText, sampleRate));
+    }
 
 private:
-    std::filesystem::path dir_;
+    static std::string key(const std::string& scoreText, int sampleRate);
+    DiskCache disk_;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ bool attachMedia(App& app) {
     options.headless = config.headless;
     options.width = config.windowWidth;
     options.height = config.windowHeight;
+    const auto cache = userCacheDir();
+    if (!cache.empty()) options.rasterCache = cache / "sprites";
     auto renderer = SdlRenderer::create(options, app.log());
     if (!renderer) return false;
     if (!config.headless) {
@@ -26,7 +28,7 @@ bool attachMedia(App& app) {
     }
     app.setRenderer(std::move(renderer));
     app.setAudio(std::make_unique<MixerAudio>(config.assetsDir + "/sounds", app.log(), config.audio,
-                                              userCacheDir() / "sounds"));
+                                              cache.empty() ? cache : cache / "sounds"));
     return true;
 }
 

@@ -143,7 +143,8 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), 
     SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontLibrary>(log_);
     text_ = std::make_unique<TextRasterizer>(*fonts_);
-    sprites_ = std::make_unique<SpriteLibrary>(renderer_.get(), options.assetsDir, log_, *text_);
+    sprites_ = std::make_unique<SpriteLibrary>(renderer_.get(), options.assetsDir, log_, *text_,
+                                               options.rasterCache);
     stretched_ = std::make_unique<StretchCache>(renderer_.get());
     keepsPixels_ = keepsPixels_ && options.reuseFrames;
     output_ = outputSize();

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct RendererOptions {
     // A software renderer draws again only what changed and keeps stretched copies; false:
     // every drawn frame is drawn whole, stretching every copy (the same pixels, slower).
     bool reuseFrames = true;
+    std::filesystem::path rasterCache;  // SpriteLibrary's folder on disk; empty: none
 };
 
 // Draws the scene tree with SDL2: images (sprite, tint, fill, rotation, scale), text labels and

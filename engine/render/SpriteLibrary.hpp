@@ -1,7 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "engine/core/DiskCache.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/EmojiTable.hpp"
 #include "engine/render/FrameCache.hpp"
@@ -14,7 +16,8 @@ class Log;
 
 // Sprites by resource path: assets/<path>.svg rasterised at the size drawn (in steps of a few
 // pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table.
-// Textures are cached; those not drawn for a while are dropped.
+// Textures are cached; those not drawn for a while are dropped. Rasterised SVGs are also kept
+// on disk, by the sized SVG's text and the rasteriser's version.
 class SpriteLibrary {
 public:
     struct Sprite {
@@ -23,7 +26,9 @@ public:
         bool picture = false;            // an emoji picture: drawn fitted, never stretched
     };
 
-    SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log, TextRasterizer& text);
+    // rasterCache: where rasterised SVGs are kept between runs; empty: nowhere.
+    SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log, TextRasterizer& text,
+                  std::filesystem::path rasterCache = {});
 
     // A missing or unreadable sprite gives a null texture and is logged once.
     Sprite get(const std::string& path, int pixelW, int pixelH);
@@ -47,11 +52,13 @@ private:
     };
     const Source& source(const std::string& path);
     Entry makeEntry(const std::string& path, const Source& src, int w, int h);
+    SurfacePtr rasterise(const std::string& sizedSvg);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     Log& log_;
     TextRasterizer& text_;
+    DiskCache rasters_;
     EmojiTable emoji_;
     std::map<std::string, Source> sources_;
     FrameCache<Entry> cache_;

@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/App.hpp"
 #include "engine/render/SdlRenderer.hpp"
@@ -40,6 +42,7 @@ protected:
         options.assetsDir = spriteAssets;
         options.width = w;
         options.height = h;
+        options.rasterCache = rasterCache;
         auto r = engine::SdlRenderer::create(options, app->log());
         ASSERT_TRUE(r);
         renderer = r.get();
@@ -74,7 +77,16 @@ protected:
                 static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
     }
 
+    // Every pixel of the drawn frame, row by row.
+    std::vector<Uint32> frame() {
+        std::vector<Uint32> out(static_cast<std::size_t>(width) * height);
+        SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                             width * 4);
+        return out;
+    }
+
     int width = kW, height = kH;
+    std::filesystem::path rasterCache;  // the renderer's, for the next start()
     std::unique_ptr<engine::App> app;
     engine::SdlRenderer* renderer = nullptr;
 };

@@ -293,3 +293,16 @@ TEST_F(MediaFixture, SlicedPiecesMeetWithoutASeamAtEveryWindowScale) {
                 }
     }
 }
+
+TEST_F(MediaFixture, SpritesKeptOnDiskDrawTheSamePixelsAsRasterisedOnes) {
+    drawFrame();
+    const auto rasterised = frame();
+    quivela::test::TempDir dir;
+    rasterCache = dir.path() + "/sprites";
+    for (const char* run : {"the run that keeps them", "a later run that reads them"}) {
+        start(mediatest::testAssets());
+        drawFrame();
+        EXPECT_TRUE(frame() == rasterised) << run;
+    }
+    EXPECT_FALSE(std::filesystem::is_empty(rasterCache));
+}
