@@ -15,6 +15,7 @@
 #include "Scripts/Juegos/Descubreme.hpp"
 #include "Scripts/Juegos/DulceDefensa.hpp"
 #include "Scripts/Juegos/EnElEspejo.hpp"
+#include "Scripts/Juegos/EncuentraMiPareja.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
 #include "Scripts/Juegos/HoraDelPostre.hpp"
 #include "Scripts/Juegos/IgualQueTu.hpp"
@@ -48,6 +49,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<ControladorCanvasGeneral>("ControladorCanvasGeneral");
     registro.add<EnElEspejo>("EnElEspejo");
     registro.add<Encuentrame>("Encuentrame");
+    registro.add<EncuentraMiPareja>("EncuentraMiPareja");
     registro.add<DeMenorAMayor>("DeMenorAMayor");
     registro.add<Descubreme>("Descubreme");
     registro.add<Iguales>("Iguales");

@@ -66,11 +66,14 @@ inline std::map<std::string, int> Foto(engine::SettingsStore& store) {
     return foto;
 }
 
-// From the start panel to running play: the play button, the how-to-play panel if it shows,
-// and the countdown.
+// From the start panel to running play: the play button, the how-to-play panel if it shows
+// (its play button may show only after a demonstration), and the countdown.
 inline void EmpezarJuego(Harness& h) {
     h.press("botonJugar");
-    if (h.active("panelComoJugar")) h.press("botonJugarComoJugar");
+    if (h.active("panelComoJugar")) {
+        for (int i = 0; i < 150 && !h.active("botonJugarComoJugar"); ++i) h.advance(0.1f);
+        h.press("botonJugarComoJugar");
+    }
     h.advance(3.5f);
 }
 

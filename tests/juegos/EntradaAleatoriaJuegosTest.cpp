@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Calculo, EntradaAleatoriaJuegos,
                          testing::Values("CualSoy", "Stop", "AComer", "DulceDefensa"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Memoria, EntradaAleatoriaJuegos,
-                         testing::Values("HoraDelPostre", "TodoEnOrden"),
+                         testing::Values("HoraDelPostre", "TodoEnOrden", "EncuentraMiPareja"),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(InteligenciaEspacial, EntradaAleatoriaJuegos, testing::Values("Repetidos"),
                          [](const auto& info) { return info.param; });
