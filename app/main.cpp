@@ -13,6 +13,7 @@
 #include "engine/desktop/ReplayScript.hpp"
 #include "engine/desktop/WindowLoop.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/Widgets.hpp"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     config.audio = o.audio && !o.headless;
     config.language = o.language;
     engine::App app(config);
+    engine::registerWidgets(app.widgets());
     quivela::RegistrarControladores(app.registry());
     if (!engine::attachMedia(app)) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");

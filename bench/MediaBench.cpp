@@ -15,6 +15,7 @@
 #include "engine/render/SdlRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Widgets.hpp"
 
 extern char** environ;
 
@@ -32,6 +33,7 @@ void BM_FrameOf300Widgets(benchmark::State& state) {
     config.assetsDir = kTestAssets;
     config.storePath = ":memory:";
     engine::App app(config);
+    engine::registerWidgets(app.widgets());
     app.log().echo = false;
     engine::RendererOptions options;
     options.assetsDir = kAssets;

@@ -14,6 +14,7 @@
 #include "engine/core/Node.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Widgets.hpp"
 
 namespace {
 
@@ -42,6 +43,7 @@ std::unique_ptr<engine::App> makeApp(int width, int height) {
     config.windowHeight = height;
     config.logEcho = engine::LogLevel::Error;
     auto app = std::make_unique<engine::App>(config);
+    engine::registerWidgets(app->widgets());
     quivela::RegistrarControladores(app->registry());
     engine::attachMedia(*app);
     return app;

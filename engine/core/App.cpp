@@ -9,13 +9,9 @@
 #include "engine/core/AppInternals.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/SceneBuilder.hpp"
+#include "engine/core/Taps.hpp"
 #include "engine/core/Viewport.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/ui/Animator.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/LayoutGroup.hpp"
-#include "engine/ui/Text.hpp"
 
 namespace engine {
 
@@ -34,9 +30,9 @@ void forEachActive(Node& n, F&& fn) {
 // safe for the frame: destruction and scene loads wait for its end.
 struct FrameLists {
     std::vector<Behaviour*> behaviours;  // on nodes active at the start of the frame
-    // All, hidden ones too, so that a panel shown during the frame animates at once.
-    std::vector<Animator*> animators;
-    std::vector<Button*> buttons;  // those showing their pressed look
+    // Widgets with per-frame work, on hidden nodes too, so that a panel shown during the frame
+    // animates at once.
+    std::vector<Component*> stepping;
 
     void gather(Node& n, bool active) {
         active = active && n.activeSelf();
@@ -44,10 +40,8 @@ struct FrameLists {
             Component* p = c.get();
             if (auto* b = dynamic_cast<Behaviour*>(p)) {
                 if (active) behaviours.push_back(b);
-            } else if (auto* a = dynamic_cast<Animator*>(p)) {
-                animators.push_back(a);
-            } else if (auto* bt = dynamic_cast<Button*>(p)) {
-                if (bt->pressedTimer > 0.f) buttons.push_back(bt);
+            } else if (p->stepsEachFrame()) {
+                stepping.push_back(p);
             }
         }
         for (std::size_t i = 0; i < n.childCount(); ++i) gather(*n.child(i), active);
@@ -249,7 +243,7 @@ void AppOps::destroyPending(App& app) {
 void AppOps::applyLayouts(App& app) {
     if (!app.scene()) return;
     forEachActive(app.scene()->canvas(), [](Node& n) {
-        if (auto* lg = n.get<LayoutGroup>()) lg->layout();
+        for (auto& c : n.components()) c->arrange();
     });
 }
 
@@ -325,9 +319,7 @@ void App::frame(float seconds) {
         for (Behaviour* b : lists.behaviours)
             if (b->started && runnable(*b)) b->LateUpdate();
 
-        for (Animator* a : lists.animators)
-            if (a->node().activeInHierarchy()) a->advance(frameDelta);
-        for (Button* b : lists.buttons) b->pressedTimer = std::max(0.f, b->pressedTimer - dt);
+        for (Component* c : lists.stepping) c->frameStep(frameDelta, dt);
         in.inFrame = false;
     }
     if (renderer_) renderer_->draw(*this);
@@ -364,10 +356,8 @@ double App::secondsUntilDue() const {
             for (auto& c : n.components()) {
                 if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                     if (b->enabled && (!b->started || b->wantsFrames())) moving = true;
-                } else if (auto* a = dynamic_cast<Animator*>(c.get())) {
-                    if (a->isPlaying() || !a->idleClip.empty()) moving = true;
-                } else if (auto* bt = dynamic_cast<Button*>(c.get())) {
-                    if (bt->pressedTimer > 0.f) moving = true;
+                } else if (c->moving()) {
+                    moving = true;
                 }
             }
         });
@@ -398,8 +388,7 @@ Node* App::hitTest(Vec2 canvasPoint) const {
 Node* App::tapCanvas(Vec2 canvasPoint) {
     Busy busy(*this);
     Node* hit = hitTest(canvasPoint);
-    if (hit)
-        if (auto* b = hit->get<Button>()) b->press();
+    if (hit) pressNode(*hit);
     return hit;
 }
 
@@ -411,8 +400,7 @@ void App::dispatch(const std::function<void()>& work) {
 bool App::pressButton(Node& node) {
     Busy busy(*this);
     if (!node.activeInHierarchy()) return false;
-    auto* b = node.get<Button>();
-    return b && b->press();
+    return pressNode(node);
 }
 
 Node* App::tapScreen(Vec2 pixel) {

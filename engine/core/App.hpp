@@ -14,6 +14,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SettingsStore.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/WidgetKinds.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/Phrases.hpp"
 
@@ -48,6 +49,8 @@ public:
 
     const AppConfig& config() const { return config_; }
     Registry& registry() { return registry_; }
+    // The widget kinds scene files may use (engine/ui/Widgets.hpp adds the standard ones).
+    WidgetKinds& widgets() { return widgets_; }
     Time& time() { return time_; }
     Log& log() { return log_; }
     SettingsStore& store() { return *store_; }
@@ -143,6 +146,7 @@ private:
     friend struct AppOps;
     AppConfig config_;
     Registry registry_;
+    WidgetKinds widgets_;
     Time time_;
     Log log_;
     std::unique_ptr<SettingsStore> store_;

@@ -7,7 +7,6 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/ui/LayoutGroup.hpp"
 
 namespace engine {
 
@@ -33,7 +32,7 @@ void Node::setActive(bool on) {
 }
 
 void Node::relayout() {
-    if (auto* lg = get<LayoutGroup>()) lg->layout();
+    for (auto& c : components_) c->arrange();
 }
 
 Node::Placement Node::placement() const {

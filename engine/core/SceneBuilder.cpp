@@ -12,12 +12,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/AppInternals.hpp"
 #include "engine/core/Behaviour.hpp"
-#include "engine/ui/Animator.hpp"
-#include "engine/ui/AudioSource.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/LayoutGroup.hpp"
-#include "engine/ui/Text.hpp"
+#include "engine/core/SceneReader.hpp"
 
 namespace engine {
 
@@ -80,9 +75,10 @@ json* findNodeJson(json& list, const std::string& nameOrPath) {
     return nullptr;
 }
 
-class Builder {
+class Builder : public SceneReader {
 public:
-    Builder(App& app, std::vector<std::string>& problems) : app_(app), problems_(problems) {}
+    Builder(App& app, std::vector<std::string>& problems)
+        : SceneReader(problems), app_(app), problems_(problems) {}
 
     // Replaces include entries by the nodes of their files, recursively.
     json expand(const json& nodes, const std::string& file, int depth) {
@@ -117,20 +113,18 @@ public:
                 problem("node under \"" + parentPath + "\": \"name\" must be a text");
         }
         const std::string where = "node \"" + parentPath + name + "\"";
-        unknownKeys(
-            j, {"name",   "active",   "anchorMin", "anchorMax",      "pivot",  "pos",     "size",
-                "scale",  "rotation", "stretch",   "centerWhenRoom", "image",  "text",    "button",
-                "layout", "animator", "audio",     "behaviours",     "fields", "children"},
-            where, problems_);
+        static const std::set<std::string> kNodeKeys = {
+            "name",  "active",   "anchorMin", "anchorMax",      "pivot",      "pos",    "size",
+            "scale", "rotation", "stretch",   "centerWhenRoom", "behaviours", "fields", "children"};
+        if (j.is_object())
+            for (auto it = j.begin(); it != j.end(); ++it)
+                if (!kNodeKeys.count(it.key()) && !app_.widgets().find(it.key()))
+                    problem(where + ": unknown key \"" + it.key() + "\"");
         Node& n = parent.createChild(name);
         try {
             rect(j, n.rect(), where);
-            if (j.contains("image")) image(j["image"], n, where);
-            if (j.contains("text")) text(j["text"], n, where);
-            if (j.contains("button")) button(j["button"], n, where);
-            if (j.contains("layout")) layout(j["layout"], n, where);
-            if (j.contains("animator")) animator(j["animator"], n, where);
-            if (j.contains("audio")) audio(j["audio"], n, where);
+            for (const auto& [key, build] : app_.widgets().all())
+                if (j.contains(key)) build(j[key], n, where, *this);
             if (j.contains("behaviours"))
                 behaviours(j, n, where);
             else if (j.contains("fields"))
@@ -168,7 +162,7 @@ public:
     // Binds fields and button targets once the whole tree exists.
     void finish(Scene& scene) {
         for (auto& bind : binds_) bindFields(scene, bind);
-        for (auto& t : targets_) resolveTarget(scene, t);
+        runAfterBuild(scene);
     }
 
 private:
@@ -177,29 +171,6 @@ private:
         json fields;
         std::string label;
     };
-    struct Target {
-        Button* button;
-        std::string target;
-        std::string where;
-    };
-
-    void problem(std::string p) { problems_.push_back(std::move(p)); }
-
-    // Sets `out` from the text under `key` by a table of names; the default stays when the key
-    // is absent, and an unknown name is a problem.
-    template <class E>
-    void choose(const json& j, const char* key,
-                std::initializer_list<std::pair<const char*, E>> table, E& out,
-                const std::string& where) {
-        if (!j.contains(key)) return;
-        const std::string s = j[key].get<std::string>();
-        for (auto& [name, value] : table)
-            if (s == name) {
-                out = value;
-                return;
-            }
-        problem(where + ": unknown " + key + " \"" + s + "\"");
-    }
 
     // The "fields" object of an entry (empty when absent or not an object).
     json fieldsOf(const json& j, const std::string& where) {
@@ -210,7 +181,7 @@ private:
     }
 
     std::vector<json> include(const json& entry, const std::string& file, int depth) {
-        unknownKeys(entry, {"include", "set", "append"}, file + ": include", problems_);
+        unknownKeys(entry, {"include", "set", "append"}, file + ": include");
         const std::string name =
             entry["include"].is_string() ? entry["include"].get<std::string>() : "";
         if (depth >= kMaxIncludeDepth) {
@@ -223,7 +194,7 @@ private:
         }
         auto doc = readJson(filePath(app_, name), "include \"" + name + "\"", problems_);
         if (!doc) return {};
-        unknownKeys(*doc, {"nodes"}, "included file " + name, problems_);
+        unknownKeys(*doc, {"nodes"}, "included file " + name);
         json nodes = expand(doc->value("nodes", json::array()), name, depth + 1);
         if (entry.contains("set") && entry["set"].is_object()) {
             for (auto it = entry["set"].begin(); it != entry["set"].end(); ++it) {
@@ -260,52 +231,6 @@ private:
         return std::vector<json>(nodes.begin(), nodes.end());
     }
 
-    // A number that a float holds (1e39 does not: it would read as infinity).
-    static bool finite(const json& v) { return v.is_number() && std::isfinite(v.get<float>()); }
-
-    Vec2 vec2(const json& v, const std::string& where, const char* key) {
-        if (v.is_array() && v.size() == 2 && finite(v[0]) && finite(v[1]))
-            return {v[0].get<float>(), v[1].get<float>()};
-        problem(where + ": \"" + key + "\" must be [x, y] of finite numbers");
-        return {};
-    }
-
-    Color color(const json& v, const std::string& where) {
-        if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-            Color c;
-            c.r = v[0].get<float>();
-            c.g = v[1].get<float>();
-            c.b = v[2].get<float>();
-            c.a = v.size() == 4 ? v[3].get<float>() : 1.f;
-            return c;
-        }
-        if (v.is_string()) {
-            const std::string s = v.get<std::string>();
-            auto hex = [&](std::size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16); };
-            const bool okLen = s.size() == 7 || s.size() == 9;
-            if (okLen && s[0] == '#' &&
-                s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-                return Color::from8(std::uint8_t(hex(1)), std::uint8_t(hex(3)),
-                                    std::uint8_t(hex(5)),
-                                    s.size() == 9 ? std::uint8_t(hex(7)) : 255);
-            }
-        }
-        problem(where + ": a colour must be [r, g, b(, a)] or \"#rrggbb(aa)\"");
-        return {};
-    }
-
-    // [left, right, top, bottom] under `key`, when present.
-    void sides(const json& j, const char* key, std::array<float*, 4> out,
-               const std::string& where) {
-        if (!j.contains(key)) return;
-        const json& v = j[key];
-        if (!v.is_array() || v.size() != 4) {
-            problem(where + ": \"" + key + "\" must be [left, right, top, bottom]");
-            return;
-        }
-        for (std::size_t i = 0; i < 4; ++i) *out[i] = v[i].get<float>();
-    }
-
     void rect(const json& j, RectTransform& r, const std::string& where) {
         if (j.value("stretch", false)) {
             r.anchorMin = {0, 0};
@@ -322,189 +247,6 @@ private:
         if (j.contains("centerWhenRoom")) r.centerWhenRoom = j["centerWhenRoom"].get<bool>();
     }
 
-    void image(const json& j, Node& n, const std::string& where) {
-        unknownKeys(j,
-                    {"sprite", "color", "raycast", "fill", "fillMethod", "fillOrigin",
-                     "preserveAspect", "plain", "slice"},
-                    where + " image", problems_);
-        auto& img = n.add<Image>();
-        img.sprite = j.value("sprite", std::string());
-        if (j.contains("color")) img.color = color(j["color"], where + " image");
-        img.raycastTarget = j.value("raycast", true);
-        img.preserveAspect = j.value("preserveAspect", false);
-        img.drawPlainWhenNoSprite = j.value("plain", true);
-        img.fillOrigin = j.value("fillOrigin", 0);
-        if (j.contains("fill")) img.setFillAmount(j["fill"].get<float>());
-        choose<FillMethod>(j, "fillMethod",
-                           {{"none", FillMethod::None},
-                            {"horizontal", FillMethod::Horizontal},
-                            {"vertical", FillMethod::Vertical}},
-                           img.fillMethod, where + " image");
-        if (j.contains("slice")) img.slice = slice(j["slice"], where + " image");
-    }
-
-    // One border for all four sides, or [left, right, top, bottom]; none negative.
-    Slice slice(const json& v, const std::string& where) {
-        Slice s;
-        if (v.is_number() && v.get<float>() >= 0.f) {
-            float b = v.get<float>();
-            return {b, b, b, b};
-        }
-        if (v.is_array() && v.size() == 4 &&
-            std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
-            s = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-            if (s.left >= 0.f && s.right >= 0.f && s.top >= 0.f && s.bottom >= 0.f) return s;
-        }
-        problem(where +
-                ": \"slice\" must be a border or [left, right, top, bottom], none negative");
-        return {};
-    }
-
-    void text(const json& j, Node& n, const std::string& where) {
-        unknownKeys(j,
-                    {"phrase", "text", "color", "size", "bold", "autoSize", "align", "valign",
-                     "font", "raycast", "margin"},
-                    where + " text", problems_);
-        auto& t = n.add<Text>();
-        if (j.contains("text")) t.setText(j["text"].get<std::string>());
-        if (j.contains("phrase")) t.setPhraseKey(j["phrase"].get<std::string>());
-        if (j.contains("color")) t.color = color(j["color"], where + " text");
-        if (j.contains("size")) {
-            if (finite(j["size"]) && j["size"].get<float>() > 0.f)
-                t.fontSize = j["size"].get<float>();
-            else
-                problem(where + " text: \"size\" must be a number above 0");
-        }
-        t.maxSize = t.fontSize;
-        t.bold = j.value("bold", false);
-        t.font = j.value("font", t.font);
-        t.raycastTarget = j.value("raycast", false);
-        if (j.contains("autoSize")) {
-            const json& a = j["autoSize"];
-            if (a.is_boolean()) {
-                t.autoSize = a.get<bool>();
-            } else {
-                const std::size_t known = problems_.size();
-                const Vec2 mm = vec2(a, where + " text", "autoSize");
-                if (mm.x > 0.f && mm.x <= mm.y) {
-                    t.autoSize = true;
-                    t.minSize = mm.x;
-                    t.maxSize = mm.y;
-                } else if (problems_.size() == known) {
-                    problem(where + " text: \"autoSize\" must be [min, max], 0 < min <= max");
-                }
-            }
-        }
-        choose<HAlign>(
-            j, "align",
-            {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}}, t.align,
-            where + " text");
-        choose<VAlign>(
-            j, "valign",
-            {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
-            t.valign, where + " text");
-        sides(j, "margin", {&t.marginLeft, &t.marginRight, &t.marginTop, &t.marginBottom},
-              where + " text");
-    }
-
-    void button(const json& j, Node& n, const std::string& where) {
-        unknownKeys(j, {"action", "arg", "target", "interactable"}, where + " button", problems_);
-        auto& b = n.add<Button>();
-        b.action = j.value("action", std::string());
-        b.actionArg = j.value("arg", std::string());
-        b.interactable = j.value("interactable", true);
-        targets_.push_back({&b, j.value("target", std::string()), where});
-    }
-
-    void layout(const json& j, Node& n, const std::string& where) {
-        unknownKeys(j, {"kind", "cell", "spacing", "columns", "padding", "center", "controlSize"},
-                    where + " layout", problems_);
-        auto& lg = n.add<LayoutGroup>();
-        choose<LayoutKind>(
-            j, "kind",
-            {{"grid", LayoutKind::Grid}, {"row", LayoutKind::Row}, {"column", LayoutKind::Column}},
-            lg.kind, where + " layout");
-        if (j.contains("cell")) lg.cellSize = vec2(j["cell"], where, "cell");
-        if (j.contains("spacing")) lg.spacing = vec2(j["spacing"], where, "spacing");
-        lg.columns = j.value("columns", 0);
-        sides(j, "padding", {&lg.paddingLeft, &lg.paddingRight, &lg.paddingTop, &lg.paddingBottom},
-              where + " layout");
-        lg.centerContent = j.value("center", true);
-        lg.controlChildSize = j.value("controlSize", true);
-        lg.layout();
-    }
-
-    void animator(const json& j, Node& n, const std::string& where) {
-        unknownKeys(j, {"clips", "idle"}, where + " animator", problems_);
-        auto& a = n.add<Animator>();
-        a.idleClip = j.value("idle", std::string());
-        if (!j.contains("clips")) return;
-        for (auto it = j["clips"].begin(); it != j["clips"].end(); ++it) {
-            const std::string cw = where + " clip \"" + it.key() + "\"";
-            unknownKeys(it.value(), {"end", "tweens"}, cw, problems_);
-            Clip clip;
-            choose<ClipEnd>(
-                it.value(), "end",
-                {{"hold", ClipEnd::Hold}, {"reset", ClipEnd::Reset}, {"loop", ClipEnd::Loop}},
-                clip.end, cw);
-            for (const json& tj : it.value().value("tweens", json::array())) {
-                unknownKeys(tj, {"prop", "from", "to", "duration", "delay", "ease"}, cw, problems_);
-                Tween t;
-                choose<TweenProperty>(tj, "prop",
-                                      {{"position", TweenProperty::Position},
-                                       {"scale", TweenProperty::Scale},
-                                       {"rotation", TweenProperty::Rotation},
-                                       {"alpha", TweenProperty::Alpha},
-                                       {"color", TweenProperty::Color}},
-                                      t.property, cw);
-                choose<Ease>(tj, "ease",
-                             {{"linear", Ease::Linear},
-                              {"inQuad", Ease::InQuad},
-                              {"outQuad", Ease::OutQuad},
-                              {"inOutQuad", Ease::InOutQuad},
-                              {"outBack", Ease::OutBack},
-                              {"outElastic", Ease::OutElastic},
-                              {"outBounce", Ease::OutBounce}},
-                             t.ease, cw);
-                t.duration = tj.value("duration", t.duration);
-                t.delay = tj.value("delay", 0.f);
-                t.from = values(tj.value("from", json::array()), cw);
-                t.to = values(tj.value("to", json::array()), cw);
-                const std::size_t want =
-                    t.property == TweenProperty::Color ? 4
-                    : (t.property == TweenProperty::Position || t.property == TweenProperty::Scale)
-                        ? 2
-                        : 1;
-                if (t.from.size() != want || t.to.size() != want)
-                    problem(cw + ": \"from\" and \"to\" of " +
-                            tj.value("prop", std::string("scale")) + " need " +
-                            std::to_string(want) + " numbers");
-                else
-                    clip.tweens.push_back(std::move(t));
-            }
-            a.clips[it.key()] = std::move(clip);
-        }
-    }
-
-    std::vector<float> values(const json& v, const std::string& where) {
-        if (v.is_number()) return {v.get<float>()};
-        if (v.is_string()) {
-            Color c = color(v, where);
-            return {c.r, c.g, c.b, c.a};
-        }
-        std::vector<float> out;
-        for (const json& x : v) out.push_back(x.get<float>());
-        return out;
-    }
-
-    void audio(const json& j, Node& n, const std::string& where) {
-        unknownKeys(j, {"clip", "loop", "volume"}, where + " audio", problems_);
-        auto& a = n.add<AudioSource>();
-        a.clip = j.value("clip", std::string());
-        a.loop = j.value("loop", false);
-        a.volume = j.value("volume", 1.f);
-    }
-
     void behaviours(const json& j, Node& n, const std::string& where) {
         const json nodeFields = fieldsOf(j, where);
         if (!j["behaviours"].is_array()) {
@@ -512,7 +254,7 @@ private:
             return;
         }
         for (const json& entry : j["behaviours"]) {
-            unknownKeys(entry, {"class", "fields", "enabled"}, where + " behaviour", problems_);
+            unknownKeys(entry, {"class", "fields", "enabled"}, where + " behaviour");
             const std::string cls = entry.value("class", std::string());
             auto b = app_.registry().create(cls);
             if (!b) {
@@ -589,37 +331,9 @@ private:
                 problem(bind.label + " declares no field \"" + it.key() + "\"");
     }
 
-    void resolveTarget(Scene& scene, Target& t) {
-        if (!catchesTaps(t.button->node()))
-            problem(t.where +
-                    " button: no finger can reach it (its image or text has raycast off)");
-        Behaviour* receiver = scene.controller();
-        if (!t.target.empty()) {
-            Node* n = scene.resolve(t.target);
-            if (!n) {
-                problem(t.where + " button: no target node \"" + t.target + "\"");
-                return;
-            }
-            t.button->target = n->getHandle<Behaviour>();
-            receiver = t.button->target.get();
-            if (!receiver) {
-                problem(t.where + " button: target \"" + t.target + "\" has no behaviour");
-                return;
-            }
-        }
-        if (t.button->action.empty()) return;
-        if (!receiver) {
-            problem(t.where + " button: action \"" + t.button->action + "\" but no controller");
-        } else if (!receiver->hasMethod(t.button->action)) {
-            problem(t.where + " button: no method \"" + t.button->action + "\" on " +
-                    (t.target.empty() ? std::string("the controller") : "\"" + t.target + "\""));
-        }
-    }
-
     App& app_;
     std::vector<std::string>& problems_;
     std::vector<Bind> binds_;
-    std::vector<Target> targets_;
 };
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "engine/ui/Animator.hpp"
 
+#include <nlohmann/json.hpp>
+#include "engine/core/SceneReader.hpp"
+#include "engine/core/WidgetKinds.hpp"
+#include "engine/ui/Widgets.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,6 +86,10 @@ void Animator::restore(const Pose& p) {
     if (auto* txt = n.get<Text>()) txt->color = p.textColor;
 }
 
+void Animator::frameStep(float scaledSeconds, float) {
+    if (node().activeInHierarchy()) advance(scaledSeconds);
+}
+
 void Animator::SetTrigger(const std::string& name) {
     log_.push_back(name);
     auto it = clips.find(name);
@@ -157,6 +166,69 @@ void Animator::advance(float dt) {
             apply(clip, t_);
             break;
     }
+}
+
+// ---- Scene files ----
+
+namespace {
+
+using json = nlohmann::json;
+
+void buildAnimator(const json& j, Node& n, const std::string& where, SceneReader& r) {
+    r.unknownKeys(j, {"clips", "idle"}, where + " animator");
+    auto& a = n.add<Animator>();
+    a.idleClip = j.value("idle", std::string());
+    if (!j.contains("clips")) return;
+    for (auto it = j["clips"].begin(); it != j["clips"].end(); ++it) {
+        const std::string cw = where + " clip \"" + it.key() + "\"";
+        r.unknownKeys(it.value(), {"end", "tweens"}, cw);
+        Clip clip;
+        r.choose<ClipEnd>(
+            it.value(), "end",
+            {{"hold", ClipEnd::Hold}, {"reset", ClipEnd::Reset}, {"loop", ClipEnd::Loop}}, clip.end,
+            cw);
+        for (const json& tj : it.value().value("tweens", json::array())) {
+            r.unknownKeys(tj, {"prop", "from", "to", "duration", "delay", "ease"}, cw);
+            Tween t;
+            r.choose<TweenProperty>(tj, "prop",
+                                    {{"position", TweenProperty::Position},
+                                     {"scale", TweenProperty::Scale},
+                                     {"rotation", TweenProperty::Rotation},
+                                     {"alpha", TweenProperty::Alpha},
+                                     {"color", TweenProperty::Color}},
+                                    t.property, cw);
+            r.choose<Ease>(tj, "ease",
+                           {{"linear", Ease::Linear},
+                            {"inQuad", Ease::InQuad},
+                            {"outQuad", Ease::OutQuad},
+                            {"inOutQuad", Ease::InOutQuad},
+                            {"outBack", Ease::OutBack},
+                            {"outElastic", Ease::OutElastic},
+                            {"outBounce", Ease::OutBounce}},
+                           t.ease, cw);
+            t.duration = tj.value("duration", t.duration);
+            t.delay = tj.value("delay", 0.f);
+            t.from = r.values(tj.value("from", json::array()), cw);
+            t.to = r.values(tj.value("to", json::array()), cw);
+            const std::size_t want =
+                t.property == TweenProperty::Color                                              ? 4
+                : (t.property == TweenProperty::Position || t.property == TweenProperty::Scale) ? 2
+                                                                                                : 1;
+            if (t.from.size() != want || t.to.size() != want)
+                r.problem(cw + ": \"from\" and \"to\" of " +
+                          tj.value("prop", std::string("scale")) + " need " + std::to_string(want) +
+                          " numbers");
+            else
+                clip.tweens.push_back(std::move(t));
+        }
+        a.clips[it.key()] = std::move(clip);
+    }
+}
+
+}  // namespace
+
+void addAnimatorKind(WidgetKinds& kinds) {
+    kinds.add("animator", buildAnimator);
 }
 
 }  // namespace engine

@@ -42,7 +42,11 @@ public:
     const std::string& playing() const { return current_; }
     bool isPlaying() const { return !current_.empty(); }
 
-    void advance(float dt);  // called by the app every frame
+    void advance(float dt);  // called by the app every frame (frameStep) while shown
+
+    bool stepsEachFrame() const override { return true; }
+    void frameStep(float scaledSeconds, float realSeconds) override;
+    bool moving() const override { return isPlaying() || !idleClip.empty(); }
 
 private:
     // What a clip may change, kept when it starts so that a "reset" clip can put it back.

@@ -1,5 +1,11 @@
 #include "engine/ui/AudioSource.hpp"
 
+#include <nlohmann/json.hpp>
+#include "engine/core/Node.hpp"
+#include "engine/core/SceneReader.hpp"
+#include "engine/core/WidgetKinds.hpp"
+#include "engine/ui/Widgets.hpp"
+
 #include "engine/audio/Audio.hpp"
 #include "engine/core/App.hpp"
 
@@ -31,6 +37,26 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::onDestroyed() {
     Stop();
+}
+
+// ---- Scene files ----
+
+namespace {
+
+using json = nlohmann::json;
+
+void buildAudio(const json& j, Node& n, const std::string& where, SceneReader& r) {
+    r.unknownKeys(j, {"clip", "loop", "volume"}, where + " audio");
+    auto& a = n.add<AudioSource>();
+    a.clip = j.value("clip", std::string());
+    a.loop = j.value("loop", false);
+    a.volume = j.value("volume", 1.f);
+}
+
+}  // namespace
+
+void addAudioKind(WidgetKinds& kinds) {
+    kinds.add("audio", buildAudio);
 }
 
 }  // namespace engine

@@ -1,5 +1,13 @@
 #include "engine/ui/Button.hpp"
 
+#include <nlohmann/json.hpp>
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneReader.hpp"
+#include "engine/core/WidgetKinds.hpp"
+#include "engine/ui/Widgets.hpp"
+
+#include <algorithm>
+
 #include "engine/core/App.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Node.hpp"
@@ -12,12 +20,8 @@ namespace {
 constexpr float kPressedLook = 0.1f;
 }
 
-bool catchesTaps(const Node& n) {
-    const Image* img = n.get<Image>();
-    const Text* txt = n.get<Text>();
-    if (img && img->raycastTarget) return true;
-    if (txt && txt->raycastTarget) return true;
-    return !img && !txt && n.get<Button>();
+void Button::frameStep(float, float realSeconds) {
+    pressedTimer = std::max(0.f, pressedTimer - realSeconds);
 }
 
 bool Button::press() {
@@ -42,6 +46,57 @@ bool Button::press() {
     }
     pressedTimer = kPressedLook;
     return receiver->callMethod(action, MethodArgs{&node(), actionArg});
+}
+
+// ---- Scene files ----
+
+namespace {
+
+using json = nlohmann::json;
+
+// Once the tree exists: the button's receiver and method, and a finger able to reach it.
+void resolveTarget(Scene& scene, Button& button, const std::string& target,
+                   const std::string& where, SceneReader& r) {
+    if (!catchesTaps(button.node()))
+        r.problem(where + " button: no finger can reach it (its image or text has raycast off)");
+    Behaviour* receiver = scene.controller();
+    if (!target.empty()) {
+        Node* n = scene.resolve(target);
+        if (!n) {
+            r.problem(where + " button: no target node \"" + target + "\"");
+            return;
+        }
+        button.target = n->getHandle<Behaviour>();
+        receiver = button.target.get();
+        if (!receiver) {
+            r.problem(where + " button: target \"" + target + "\" has no behaviour");
+            return;
+        }
+    }
+    if (button.action.empty()) return;
+    if (!receiver) {
+        r.problem(where + " button: action \"" + button.action + "\" but no controller");
+    } else if (!receiver->hasMethod(button.action)) {
+        r.problem(where + " button: no method \"" + button.action + "\" on " +
+                  (target.empty() ? std::string("the controller") : "\"" + target + "\""));
+    }
+}
+
+void buildButton(const json& j, Node& n, const std::string& where, SceneReader& r) {
+    r.unknownKeys(j, {"action", "arg", "target", "interactable"}, where + " button");
+    auto& b = n.add<Button>();
+    b.action = j.value("action", std::string());
+    b.actionArg = j.value("arg", std::string());
+    b.interactable = j.value("interactable", true);
+    r.afterBuild([&r, button = &b, target = j.value("target", std::string()), where](Scene& scene) {
+        resolveTarget(scene, *button, target, where, r);
+    });
+}
+
+}  // namespace
+
+void addButtonKind(WidgetKinds& kinds) {
+    kinds.add("button", buildButton);
 }
 
 }  // namespace engine

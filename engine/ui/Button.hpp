@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Taps.hpp"
 
 namespace engine {
 
@@ -31,10 +32,12 @@ public:
 
     // Pressed look: seconds left of the press animation (drawn darker and smaller).
     float pressedTimer = 0.f;
-};
 
-// True when a tap on the node's rect stops at it: an Image or a Text with raycast on, or a
-// Button with neither (engine/README.md, Input).
-bool catchesTaps(const Node& n);
+    bool onPress() override { return press(); }
+    TapRole tapRole() const override { return TapRole::Handler; }
+    bool stepsEachFrame() const override { return pressedTimer > 0.f; }
+    void frameStep(float, float realSeconds) override;
+    bool moving() const override { return pressedTimer > 0.f; }
+};
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
     std::string sprite;         // "Imagenes/fondo1"; empty: no sprite
     Color color{1, 1, 1, 1};    // tint
     bool raycastTarget = true;  // takes taps, also when fully transparent
+    TapRole tapRole() const override {
+        return raycastTarget ? TapRole::CatchingGraphic : TapRole::Graphic;
+    }
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::None;
     int fillOrigin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.

@@ -1,5 +1,10 @@
 #include "engine/ui/LayoutGroup.hpp"
 
+#include <nlohmann/json.hpp>
+#include "engine/core/SceneReader.hpp"
+#include "engine/core/WidgetKinds.hpp"
+#include "engine/ui/Widgets.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -83,6 +88,36 @@ void LayoutGroup::layout() {
 
 void LayoutGroup::onAttached() {
     layout();
+}
+
+// ---- Scene files ----
+
+namespace {
+
+using json = nlohmann::json;
+
+void buildLayout(const json& j, Node& n, const std::string& where, SceneReader& r) {
+    r.unknownKeys(j, {"kind", "cell", "spacing", "columns", "padding", "center", "controlSize"},
+                  where + " layout");
+    auto& lg = n.add<LayoutGroup>();
+    r.choose<LayoutKind>(
+        j, "kind",
+        {{"grid", LayoutKind::Grid}, {"row", LayoutKind::Row}, {"column", LayoutKind::Column}},
+        lg.kind, where + " layout");
+    if (j.contains("cell")) lg.cellSize = r.vec2(j["cell"], where, "cell");
+    if (j.contains("spacing")) lg.spacing = r.vec2(j["spacing"], where, "spacing");
+    lg.columns = j.value("columns", 0);
+    r.sides(j, "padding", {&lg.paddingLeft, &lg.paddingRight, &lg.paddingTop, &lg.paddingBottom},
+            where + " layout");
+    lg.centerContent = j.value("center", true);
+    lg.controlChildSize = j.value("controlSize", true);
+    lg.layout();
+}
+
+}  // namespace
+
+void addLayoutKind(WidgetKinds& kinds) {
+    kinds.add("layout", buildLayout);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     bool controlChildSize = true;  // children take cellSize (grid) / size of the row or column
 
     void layout();
+    void arrange() override { layout(); }
     void onAttached() override;
 };
 

@@ -1,5 +1,10 @@
 #include "engine/ui/Text.hpp"
 
+#include <nlohmann/json.hpp>
+#include "engine/core/SceneReader.hpp"
+#include "engine/core/WidgetKinds.hpp"
+#include "engine/ui/Widgets.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +66,63 @@ float Text::resolvedFontSize() const {
         (fits(mid) ? lo : hi) = mid;
     }
     return lo;
+}
+
+// ---- Scene files ----
+
+namespace {
+
+using json = nlohmann::json;
+
+void buildText(const json& j, Node& n, const std::string& where, SceneReader& r) {
+    r.unknownKeys(j,
+                  {"phrase", "text", "color", "size", "bold", "autoSize", "align", "valign", "font",
+                   "raycast", "margin"},
+                  where + " text");
+    auto& t = n.add<Text>();
+    if (j.contains("text")) t.setText(j["text"].get<std::string>());
+    if (j.contains("phrase")) t.setPhraseKey(j["phrase"].get<std::string>());
+    if (j.contains("color")) t.color = r.color(j["color"], where + " text");
+    if (j.contains("size")) {
+        if (SceneReader::finite(j["size"]) && j["size"].get<float>() > 0.f)
+            t.fontSize = j["size"].get<float>();
+        else
+            r.problem(where + " text: \"size\" must be a number above 0");
+    }
+    t.maxSize = t.fontSize;
+    t.bold = j.value("bold", false);
+    t.font = j.value("font", t.font);
+    t.raycastTarget = j.value("raycast", false);
+    if (j.contains("autoSize")) {
+        const json& a = j["autoSize"];
+        if (a.is_boolean()) {
+            t.autoSize = a.get<bool>();
+        } else {
+            const std::size_t known = r.problemCount();
+            const Vec2 mm = r.vec2(a, where + " text", "autoSize");
+            if (mm.x > 0.f && mm.x <= mm.y) {
+                t.autoSize = true;
+                t.minSize = mm.x;
+                t.maxSize = mm.y;
+            } else if (r.problemCount() == known) {
+                r.problem(where + " text: \"autoSize\" must be [min, max], 0 < min <= max");
+            }
+        }
+    }
+    r.choose<HAlign>(j, "align",
+                     {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
+                     t.align, where + " text");
+    r.choose<VAlign>(j, "valign",
+                     {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
+                     t.valign, where + " text");
+    r.sides(j, "margin", {&t.marginLeft, &t.marginRight, &t.marginTop, &t.marginBottom},
+            where + " text");
+}
+
+}  // namespace
+
+void addTextKind(WidgetKinds& kinds) {
+    kinds.add("text", buildText);
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     VAlign valign = VAlign::Middle;
     float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     bool raycastTarget = false;
+    TapRole tapRole() const override {
+        return raycastTarget ? TapRole::CatchingGraphic : TapRole::Graphic;
+    }
 
     // Size actually drawn: fontSize, or the largest size in [minSize, maxSize] that fits.
     // Measures with the app's renderer; without one, with estimateTextSize.

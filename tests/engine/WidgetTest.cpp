@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.hpp"
+#include "engine/core/SceneReader.hpp"
 #include "engine/ui/Animator.hpp"
 #include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
@@ -283,4 +286,41 @@ TEST_F(WidgetTest, DeviceRecordsOutwardActions) {
     app().device().share("texto");
     ASSERT_EQ(app().device().actions.size(), 2u);
     EXPECT_EQ(app().device().actions[1].kind, "share");
+}
+
+namespace {
+
+// A widget the core knows nothing of: its scene key, its per-frame work and its press.
+class Spinner : public engine::Component {
+public:
+    float speed = 0.f, turned = 0.f;
+    int presses = 0;
+    bool stepsEachFrame() const override { return speed != 0.f; }
+    void frameStep(float scaled, float) override { turned += speed * scaled; }
+    bool moving() const override { return speed != 0.f; }
+    bool onPress() override { return ++presses > 0; }
+    TapRole tapRole() const override { return TapRole::Handler; }
+};
+
+}  // namespace
+
+TEST(WidgetKindsTest, AWidgetOfItsOwnBuildsStepsAndTakesPresses) {
+    EngineFixture f;
+    f.app().widgets().add("spinner", [](const nlohmann::json& j, Node& n, const std::string& where,
+                                        engine::SceneReader& r) {
+        r.unknownKeys(j, {"speed"}, where + " spinner");
+        n.add<Spinner>().speed = j.value("speed", 0.f);
+    });
+    f.scene("Spin", R"({"controller": "Probe", "nodes": [
+        {"name": "s", "size": [200, 200], "spinner": {"speed": 90}},
+        {"name": "bad", "pos": [0, 600], "spinner": {"sped": 1}}]})");
+    ASSERT_TRUE(f.h->load("Spin"));
+    auto* s = f.h->node("s")->get<Spinner>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(f.app().secondsUntilDue(), 0.0);
+    f.h->advance(0.5f, 0.1f);
+    EXPECT_NEAR(s->turned, 45.f, 1e-3f);
+    EXPECT_EQ(f.h->tapAt({540, 960}), f.h->node("s"));
+    EXPECT_EQ(s->presses, 1);
+    EXPECT_TRUE(f.app().log().contains("unknown key \"sped\""));
 }

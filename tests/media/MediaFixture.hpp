@@ -8,6 +8,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/render/SdlRenderer.hpp"
+#include "engine/ui/Widgets.hpp"
 
 namespace mediatest {
 
@@ -37,6 +38,7 @@ protected:
         config.windowWidth = w;
         config.windowHeight = h;
         app = std::make_unique<engine::App>(config);
+        engine::registerWidgets(app->widgets());
         app->log().echo = false;
         engine::RendererOptions options;
         options.assetsDir = spriteAssets;

@@ -11,6 +11,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Widgets.hpp"
 #include "tests/shell/EntornoShell.hpp"
 #include "tests/testkit/Harness.hpp"
 
@@ -39,6 +40,7 @@ engine::AppConfig ConfigSobreAssets() {
 // Every scene file: its actions exist on their targets and every declared field binds.
 TEST(Escenas, EverySceneFilePassesTheSceneCheck) {
     engine::App app(ConfigSobreAssets());
+    engine::registerWidgets(app.widgets());
     app.log().echo = false;
     RegistrarControladores(app.registry());
     const auto escenas = TodasLasEscenas();

@@ -12,6 +12,7 @@
 #include "engine/ui/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Widgets.hpp"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,7 @@ void Harness::open() {
     config.language = options_.language;
     config.logEcho = options_.echoLog ? engine::LogLevel::Debug : engine::LogLevel::Error;
     app_ = std::make_unique<engine::App>(config);
+    engine::registerWidgets(app_->widgets());
     app_->setClock(std::make_unique<engine::FixedClock>(options_.today));
     if (options_.registerGame) RegistrarControladores(app_->registry());
     if (!options_.renderer) return;
