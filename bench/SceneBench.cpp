@@ -13,6 +13,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/desktop/Media.hpp"
+#include "engine/render/SdlRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Widgets.hpp"
 
@@ -50,8 +51,10 @@ std::unique_ptr<engine::App> makeApp(int width, int height) {
 }
 
 // One frame of the scene a second after it was loaded; `moving`: a small square moves across
-// it every frame, so something on screen changes.
-void sceneFrame(benchmark::State& state, const std::string& scene, int width, bool moving) {
+// it every frame, so something on screen changes; `whole`: every frame is drawn whole, as
+// after a change of the window.
+void sceneFrame(benchmark::State& state, const std::string& scene, int width, bool moving,
+                bool whole) {
     auto app = makeApp(width, width * 16 / 9);
     app->loadScene(scene);
     app->advance(1.f, kFrame);
@@ -65,6 +68,7 @@ void sceneFrame(benchmark::State& state, const std::string& scene, int width, bo
     int step = 0;
     for (auto _ : state) {
         if (probe) probe->rect().anchoredPosition = {float(step++ % 400) - 200.f, 0.f};
+        if (whole) engine::sdlRenderer(*app)->invalidate();
         app->frame(kFrame);
     }
 }
@@ -95,9 +99,12 @@ const bool registered = [] {
             for (bool moving : {false, true}) {
                 std::string name = std::string(moving ? "BM_MovingFrame/" : "BM_StillFrame/") +
                                    scene + "/" + std::to_string(width);
-                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, scene, width, moving)
+                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, scene, width, moving, false)
                     ->Unit(benchmark::kMillisecond);
             }
+        benchmark::RegisterBenchmark(("BM_WholeFrame/" + scene + "/540").c_str(), sceneFrame, scene,
+                                     540, false, true)
+            ->Unit(benchmark::kMillisecond);
         for (bool fresh : {true, false}) {
             std::string name =
                 std::string(fresh ? "BM_SceneFirstVisit/" : "BM_SceneRevisit/") + scene;

@@ -16,16 +16,23 @@ trap 'rm -rf "$TMP"' EXIT
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if [ "$PART" != window ]; then
-"$BENCH" --benchmark_filter='BM_(StillFrame|MovingFrame|SceneFirstVisit|SceneRevisit)/' \
-    --benchmark_format=csv >"$TMP/bench.csv" 2>/dev/null
+# Rasterised sprites are kept in the user's cache folder: a first pass fills a fresh one, so
+# "change" is a first visit in a later run (the first run of all rasterises as well).
+export XDG_CACHE_HOME="$TMP/cache"
+FILTER='BM_(StillFrame|MovingFrame|WholeFrame|SceneFirstVisit|SceneRevisit)/'
+"$BENCH" --benchmark_filter='BM_SceneFirstVisit/' >/dev/null 2>&1
+"$BENCH" --benchmark_filter="$FILTER" --benchmark_format=csv >"$TMP/bench.csv" 2>/dev/null
 
 echo "Frame CPU (ms), headless software renderer; still: the scene as it runs a second after"
-echo "its load; moving: a small square moves across it every frame"
+echo "its load; moving: a small square moves across it every frame; whole: every frame drawn"
+echo "whole (as after a window change)"
 awk -F, '
     /^"BM_/ {
         gsub(/"/, "", $1); split($1, p, "/")
         kind = p[1]; scene = p[2]; width = p[3]
-        if (kind == "BM_StillFrame" || kind == "BM_MovingFrame") {
+        if (kind == "BM_WholeFrame") {
+            whole[scene] = $4
+        } else if (kind == "BM_StillFrame" || kind == "BM_MovingFrame") {
             key = scene SUBSEP (kind == "BM_StillFrame" ? "s" : "m") SUBSEP width
             frame[key] = $4
         } else {
@@ -34,12 +41,12 @@ awk -F, '
         if (!(scene in seen)) { seen[scene] = 1; order[n++] = scene }
     }
     END {
-        printf "%-22s %12s %12s %12s %12s %10s %10s\n", "scene", "still 540", "moving 540",
-               "still 1080", "moving 1080", "change", "revisit"
+        printf "%-22s %10s %10s %10s %11s %11s %8s %8s\n", "scene", "still 540", "moving 540",
+               "whole 540", "still 1080", "moving 1080", "change", "revisit"
         for (i = 0; i < n; i++) {
             s = order[i]
-            printf "%-22s %12.3f %12.3f %12.3f %12.3f %10.1f %10.1f\n", s,
-                   frame[s, "s", 540], frame[s, "m", 540], frame[s, "s", 1080],
+            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f\n", s,
+                   frame[s, "s", 540], frame[s, "m", 540], whole[s], frame[s, "s", 1080],
                    frame[s, "m", 1080], change[s, "BM_SceneFirstVisit"],
                    change[s, "BM_SceneRevisit"]
         }

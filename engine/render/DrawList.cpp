@@ -25,12 +25,6 @@ bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool turned(const DrawCall& c) {
     return c.angle != 0.0 || c.flip != SDL_FLIP_NONE;
 }
@@ -74,6 +68,12 @@ std::size_t DrawCallHash::operator()(const DrawCall& c) const {
     h = h * 1000003u ^ (std::size_t(c.mod.r) << 24 | std::size_t(c.mod.g) << 16 |
                         std::size_t(c.mod.b) << 8 | c.mod.a);
     return h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 SDL_Rect coverage(const DrawCall& c) {

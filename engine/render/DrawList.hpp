@@ -31,6 +31,8 @@ struct DrawCallHash {
 // The pixels SDL's software renderer covers with the call (it truncates the destination to
 // whole pixels), with a margin for a turned copy.
 SDL_Rect coverage(const DrawCall& c);
+// The smallest rect holding both.
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b);
 
 // Where the frame `next` differs from `shown`, already on screen: disjoint pixel rects that,
 // redrawn with everything crossing them, turn the one into the other with exactly the pixels

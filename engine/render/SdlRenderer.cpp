@@ -434,6 +434,8 @@ void SdlRenderer::drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixe
             e[2] = std::min(e[3], e[1] + 1.f);
         }
     }
+    const std::size_t first = calls_.size();
+    slicing_ = true;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             float x0 = std::max(dx[col], clip.x), x1 = std::min(dx[col + 1], clip.x + clip.w);
@@ -452,6 +454,39 @@ void SdlRenderer::drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixe
             q.local = {x0, bottom, x1, top};
             drawQuad(q, press);
         }
+    slicing_ = false;
+    composeSlices(first);
+}
+
+void SdlRenderer::composeSlices(std::size_t first) {
+    // The pieces of one nine-slice, drawn as one copy of them kept side by side: only wholly on
+    // screen and unturned, where that draws the pixels the pieces would.
+    if (!keepsPixels_ || calls_.size() - first < 2) return;
+    std::vector<SDL_Rect> src, at;
+    SDL_Rect box{};
+    for (std::size_t i = first; i < calls_.size(); ++i) {
+        const DrawCall& c = calls_[i];
+        if (c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return;
+        const SDL_Rect r = coverage(c);
+        for (const SDL_Rect& other : at)
+            if (SDL_HasIntersection(&r, &other)) return;
+        box = at.empty() ? r : unite(box, r);
+        src.push_back(c.src);
+        at.push_back(r);
+    }
+    if (box.x < 0 || box.y < 0 || box.x + box.w > static_cast<int>(output_.x) ||
+        box.y + box.h > static_cast<int>(output_.y))
+        return;
+    SDL_Texture* whole = stretched_->composed(calls_[first].texture, src, at, box);
+    if (!whole) return;
+    DrawCall c = calls_[first];
+    c.texture = whole;
+    c.fullSource = true;
+    c.src = {0, 0, box.w, box.h};
+    c.dst = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+             static_cast<float>(box.h)};
+    calls_.resize(first);
+    calls_.push_back(c);
 }
 
 void SdlRenderer::drawText(Node& node, const Press& press) {
@@ -556,7 +591,7 @@ void SdlRenderer::drawQuad(const Quad& q, const Press& press) {
     }
     c.mod = {channel(q.tint.r * press.darken), channel(q.tint.g * press.darken),
              channel(q.tint.b * press.darken), channel(q.tint.a)};
-    if (keepsPixels_ && c.angle == 0.0 && flip == SDL_FLIP_NONE) {
+    if (keepsPixels_ && !slicing_ && c.angle == 0.0 && flip == SDL_FLIP_NONE) {
         // A stretch wholly on screen (SDL cuts one partly off differently) from a kept copy.
         const SDL_Rect at = coverage(c);
         if ((at.w != c.src.w || at.h != c.src.h) && at.x >= 0 && at.y >= 0 &&

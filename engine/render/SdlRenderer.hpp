@@ -95,6 +95,7 @@ private:
     // A nine-sliced SVG sprite over q.local; natural: the SVG's size, pixelScale: pixels per
     // local unit on each axis.
     void drawSliced(const Image& image, Quad q, Vec2 natural, Vec2 pixelScale, const Press& press);
+    void composeSlices(std::size_t first);
     void drawQuad(const Quad& quad, const Press& press);
     void drawAcrossSides(Node& node, Quad q, const Press& press);
 
@@ -122,7 +123,9 @@ private:
     std::vector<DrawCall> shown_;  // the frame on screen; its textures are alive (the caches
                                    // keep what the last frame used)
     std::vector<SDL_Rect> damage_;
-    bool keepsPixels_ = true;  // the target keeps the last frame (software renderers do)
+    bool keepsPixels_ = true;
+    bool slicing_ = false;  // drawing the pieces of a nine-slice  // the target keeps the last
+                            // frame (software renderers do)
     bool invalidated_ = true;
     unsigned long long framesDrawn_ = 0;
 };

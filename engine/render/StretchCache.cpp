@@ -17,7 +17,8 @@ unsigned long long StretchCache::serial(SDL_Texture* texture) {
     return n;
 }
 
-TexturePtr StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+TexturePtr StretchCache::make(SDL_Texture* texture, const std::vector<SDL_Rect>& src,
+                              const std::vector<SDL_Rect>& at, int w, int h) {
     Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
     TexturePtr out(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -30,11 +31,14 @@ TexturePtr StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, 
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, out.get()) == 0;
     if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
         // The source's pixels as they are, only stretched.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
-        ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+        for (std::size_t i = 0; ok && i < src.size(); ++i)
+            ok = SDL_RenderCopy(renderer_, texture, &src[i], &at[i]) == 0;
         SDL_RenderFlush(renderer_);
     }
     SDL_SetRenderTarget(renderer_, target);
@@ -46,9 +50,19 @@ TexturePtr StretchCache::make(SDL_Texture* texture, const SDL_Rect& src, int w, 
     return out;
 }
 
+SDL_Texture* StretchCache::keep(const Key& key, TexturePtr texture, int w, int h) {
+    if (!texture) return nullptr;
+    Entry& e = entries_[key];
+    e.texture = std::move(texture);
+    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    e.lastUsed = frame_;
+    bytes_ += e.bytes;
+    return e.texture.get();
+}
+
 SDL_Texture* StretchCache::get(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
     if (!texture || w <= 0 || h <= 0) return nullptr;
-    const Key key{serial(texture), src.x, src.y, src.w, src.h, w, h};
+    const Key key{0, static_cast<long long>(serial(texture)), src.x, src.y, src.w, src.h, w, h};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture.get();
@@ -60,14 +74,24 @@ SDL_Texture* StretchCache::get(SDL_Texture* texture, const SDL_Rect& src, int w,
         return nullptr;
     }
     asked_.erase(asked);
-    TexturePtr made = make(texture, src, w, h);
-    if (!made) return nullptr;
-    Entry& e = entries_[key];
-    e.texture = std::move(made);
-    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    e.lastUsed = frame_;
-    bytes_ += e.bytes;
-    return e.texture.get();
+    return keep(key, make(texture, {src}, {SDL_Rect{0, 0, w, h}}, w, h), w, h);
+}
+
+SDL_Texture* StretchCache::composed(SDL_Texture* texture, const std::vector<SDL_Rect>& src,
+                                    const std::vector<SDL_Rect>& at, const SDL_Rect& box) {
+    if (!texture || box.w <= 0 || box.h <= 0 || src.size() != at.size()) return nullptr;
+    Key key{1, static_cast<long long>(serial(texture)), box.w, box.h};
+    std::vector<SDL_Rect> inBox;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        inBox.push_back({at[i].x - box.x, at[i].y - box.y, at[i].w, at[i].h});
+        for (const SDL_Rect& r : {src[i], inBox.back()})
+            key.insert(key.end(), {r.x, r.y, r.w, r.h});
+    }
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
+    return keep(key, make(texture, src, inBox, box.w, box.h), box.w, box.h);
 }
 
 void StretchCache::endFrame() {

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <map>
-#include <tuple>
+#include <vector>
 
 #include "engine/render/SdlPtr.hpp"
 
@@ -14,7 +14,7 @@ namespace engine {
 // stretched by SDL as a copy with blending is (into a surface of the source's format, then
 // blended), so it draws the same pixels. It is made the second frame in a row it is asked
 // for, so a size that animates is never kept, and dropped once unused for a while or when
-// the copies pass the memory budget.
+// the copies pass the memory budget. A nine-sliced picture is kept whole, as one texture.
 class StretchCache {
 public:
     static constexpr std::size_t kBudgetBytes = 48u << 20;
@@ -27,6 +27,11 @@ public:
 
     // The stretched copy of `src` of `texture` at w x h; null while there is none.
     SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Pieces of one texture stretched side by side into one texture the size of `box`, made at
+    // once: each piece is the part `src[i]` of the texture stretched onto `at[i]` (in pixels
+    // of the target, inside box). Null when it cannot be made.
+    SDL_Texture* composed(SDL_Texture* texture, const std::vector<SDL_Rect>& src,
+                          const std::vector<SDL_Rect>& at, const SDL_Rect& box);
     // Called once a frame: drops copies unused for kKeepFrames frames and, past the budget,
     // those not used in this frame, least recently used first.
     void endFrame();
@@ -34,7 +39,7 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
-    using Key = std::tuple<unsigned long long, int, int, int, int, int, int>;
+    using Key = std::vector<long long>;
     struct Entry {
         TexturePtr texture;
         std::size_t bytes = 0;
@@ -42,7 +47,10 @@ private:
     };
     // A number for the texture that no later texture gets, even at the same address.
     unsigned long long serial(SDL_Texture* texture);
-    TexturePtr make(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // A texture of w x h in the source's format with the pieces stretched onto it.
+    TexturePtr make(SDL_Texture* texture, const std::vector<SDL_Rect>& src,
+                    const std::vector<SDL_Rect>& at, int w, int h);
+    SDL_Texture* keep(const Key& key, TexturePtr texture, int w, int h);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
