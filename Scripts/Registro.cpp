@@ -20,6 +20,7 @@
 #include "Scripts/Juegos/HoraDelPostre.hpp"
 #include "Scripts/Juegos/IgualQueTu.hpp"
 #include "Scripts/Juegos/Iguales.hpp"
+#include "Scripts/Juegos/Inicial/AComerInicial.hpp"
 #include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
 #include "Scripts/Juegos/Inicial/LlevameACasaInicial.hpp"
 #include "Scripts/Juegos/Inicial/ResultadosEvaluacion.hpp"
@@ -67,6 +68,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<TodoEnOrden>("TodoEnOrden");
     registro.add<LlevameACasaInicial>("LlevameACasaInicial");
     registro.add<EncuentrameInicial>("EncuentrameInicial");
+    registro.add<AComerInicial>("AComerInicial");
     registro.add<ResultadosEvaluacion>("ResultadosEvaluacion");
 }
 

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Scripts/Claves.hpp"
+#include "Scripts/Juegos/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Inicial/AComerInicial.hpp"
 #include "Scripts/Juegos/Inicial/CadenaEvaluacion.hpp"
 #include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
 #include "Scripts/Juegos/Inicial/LlevameACasaInicial.hpp"
@@ -244,6 +247,97 @@ TEST_F(EncuentrameInicialTest, FinGuardaYSigueLaCadena) {
     EXPECT_EQ(h.sceneName(), SiguienteDeLaCadena(h.app(), "EncuentrameInicial"));
 }
 
+// ---- AComerInicial ----
+
+class AComerInicialTest : public Evaluacion {
+protected:
+    // Frames until the bill panel shows: the prices priced on the way, the dishes served.
+    void HastaElPanel(AComerInicial& a, std::vector<float>& precios, std::vector<int>& platos) {
+        for (int f = 0; f < 60 * 60 && !h.active("PanelJuegoCuentaFinal"); ++f) {
+            const bool moviendo = a.moviendoPlatoAMesa;
+            const int plato = a.platoElegido;
+            h.frames(1);
+            if (moviendo && !a.moviendoPlatoAMesa) precios.push_back(a.precioPlatoActual_1);
+            if (a.platoElegido != plato) platos.push_back(a.platoElegido);
+        }
+        ASSERT_TRUE(h.active("PanelJuegoCuentaFinal"));
+    }
+    std::vector<std::string> Totales() {
+        std::vector<std::string> t;
+        for (int k = 1; k <= 4; ++k) t.push_back(h.text("textoCuentaFinal" + std::to_string(k)));
+        return t;
+    }
+    // The total button that is right (or a wrong one).
+    std::string Boton(AComerInicial& a, bool bien) {
+        const auto t = Totales();
+        for (int k = 0; k < 4; ++k)
+            if ((t[static_cast<std::size_t>(k)] == a.TextoCuenta(h.app().phrases().language())) ==
+                bien)
+                return "cuentaFinal" + std::to_string(k + 1);
+        return "";
+    }
+};
+
+// Three bills of five whole prices 1 to 9, every dish eaten and none twice; each panel shows
+// four different totals, the bill once; bill 2 sums its own five prices only; only the first
+// tap of a panel counts; the score is 625 a right bill, and the third answer ends the game.
+TEST_F(AComerInicialTest, TresCuentasYSusTotales) {
+    struct Caso {
+        bool respuestas[3];
+        int puntos;
+    };
+    const Caso casos[] = {{{true, true, true}, 1875},
+                          {{true, false, true}, 1250},
+                          {{false, false, true}, 625},
+                          {{false, false, false}, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.puntos);
+        auto& a = Empezar<AComerInicial>("AComerInicial");
+        EXPECT_EQ(engine::checkScene(h.app(), "AComerInicial"), std::vector<std::string>{});
+        std::vector<int> platos;
+        for (int cuenta = 0; cuenta < 3; ++cuenta) {
+            platos.push_back(a.platoElegido);  // the bill's first dish, already gliding
+            std::vector<float> precios;
+            HastaElPanel(a, precios, platos);
+            ASSERT_EQ(precios.size(), 5u);
+            float suma = 0.f;
+            for (float p : precios) {
+                EXPECT_EQ(p, std::floor(p));
+                EXPECT_GE(p, 1.f);
+                EXPECT_LE(p, 9.f);
+                suma += p;
+            }
+            EXPECT_EQ(a.cuentaTotal, suma);
+            const auto t = Totales();
+            EXPECT_EQ(std::set<std::string>(t.begin(), t.end()).size(), 4u);
+            EXPECT_EQ(std::count(t.begin(), t.end(), a.TextoCuenta("es")), 1);
+            const std::string boton = Boton(a, c.respuestas[cuenta]);
+            ASSERT_TRUE(h.tap(boton));
+            const int puntos = a.puntuacionInt;
+            ASSERT_TRUE(h.tap(Boton(a, !c.respuestas[cuenta])));
+            EXPECT_EQ(a.puntuacionInt, puntos);
+            const engine::Color color =
+                c.respuestas[cuenta] ? engine::Color::from8(0, 128, 55) : engine::Color{1, 0, 0, 1};
+            const engine::Color pintado = h.get<engine::Image>(boton)->color;
+            EXPECT_NEAR(pintado.r, color.r, 0.01f);
+            EXPECT_NEAR(pintado.g, color.g, 0.01f);
+            if (cuenta < 2) {
+                EXPECT_FALSE(a.acabado);
+                h.advance(0.7f + 3.5f);
+            }
+        }
+        EXPECT_TRUE(a.acabado);
+        EXPECT_EQ(a.puntuacionInt, c.puntos);
+        EXPECT_EQ(h.store().getInt("JuegoInicial_3", -1), c.puntos);
+        EXPECT_EQ(platos.size(), 15u);
+        EXPECT_EQ(std::set<int>(platos.begin(), platos.end()).size(), 15u);
+        h.advance(1.4f);
+        EXPECT_EQ(h.sceneName(), "AComerInicial");
+        h.advance(0.2f);
+        EXPECT_EQ(h.sceneName(), SiguienteDeLaCadena(h.app(), "AComerInicial"));
+    }
+}
+
 // ---- The chain ----
 
 class CadenaConPasosDePrueba : public Evaluacion {
@@ -372,6 +466,12 @@ void JugarConBot(Harness& h) {
                                                      : "botonAbajo");
         } else if (auto* e = Controlador<EncuentrameInicial>(h); e && e->jugando) {
             if (engine::Node* c = CartaCentral(e->cartas)) TocarCentro(h, *c);
+        } else if (auto* a = Controlador<AComerInicial>(h);
+                   a && h.active("PanelJuegoCuentaFinal")) {
+            for (int k = 1; k <= 4; ++k)
+                if (h.text("textoCuentaFinal" + std::to_string(k)) ==
+                    a->TextoCuenta(h.app().phrases().language()))
+                    h.tap("cuentaFinal" + std::to_string(k));
         }
         h.advance(0.35f);
     }
