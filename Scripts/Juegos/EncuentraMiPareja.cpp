@@ -1,6 +1,8 @@
 #include "Scripts/Juegos/EncuentraMiPareja.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "Scripts/Juegos/NivelesEncuentraMiPareja.hpp"
@@ -25,6 +27,9 @@ constexpr float kEsperaAciertoVaciada = 0.5f;
 constexpr float kEsperaDemostracion = 6.f;
 constexpr float kEsperaCentralDemostracion = 2.f;
 constexpr std::size_t kCartaAbiertaDemostracion = 2;
+constexpr float kEscalaMaximaTablero = 1.6f;  // small boards grow to use the room
+constexpr float kLatido = 0.3f;               // a found card's pulse
+constexpr float kAmplitudLatido = 0.12f;
 
 void Mostrar(const engine::Handle<engine::Node>& nodo, bool visible) {
     if (nodo) nodo->setActive(visible);
@@ -145,7 +150,8 @@ void EncuentraMiPareja::PonerTablero() {
             tapa.rect().sizeDelta = {kLadoImagen, kLadoImagen};
             listaCartasObjCentrales.push_back(carta.handle());
         }
-        AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, Columnas(numeroObjetosPanel));
+        AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, Columnas(numeroObjetosPanel),
+                       kEscalaMaximaTablero);
     }
     MostrarObjetoCentral();
     StartRoutine(BajarPersianaTodasCartas(listaCartasObjCentrales, tiempoObservacion));
@@ -213,14 +219,20 @@ void EncuentraMiPareja::Fallo(engine::Node& carta) {
 // ---- Cover routines ----
 
 engine::Routine EncuentraMiPareja::Persiana(engine::Handle<engine::Node> carta, float espera,
-                                            bool cerrar,
+                                            bool cerrar, bool latido,
                                             std::function<void(engine::Node&)> alFinal) {
     // The opening, and the wait from the tap: the cover closes only once it is open.
     for (float t = 0.f;; t += TiempoDeJuego()) {
         if (!Viva(carta)) co_return;
+        if (latido) {
+            const float k = std::min(t / kLatido, 1.f);
+            const float escala = 1.f + kAmplitudLatido * std::sin(std::numbers::pi_v<float> * k);
+            carta->rect().scale = {escala, escala};
+        }
         if (!MoverTapa(carta, -kAbrirPorSegundo, TiempoDeJuego()) && t >= espera) break;
         co_await engine::NextFrame{};
     }
+    carta->rect().scale = {1.f, 1.f};
     if (cerrar)
         while (MoverTapa(carta, kCerrarPorSegundo, TiempoDeJuego())) co_await engine::NextFrame{};
     if (alFinal && Viva(carta)) alFinal(*carta);
@@ -228,17 +240,18 @@ engine::Routine EncuentraMiPareja::Persiana(engine::Handle<engine::Node> carta, 
 
 engine::Routine EncuentraMiPareja::BajarPersianaUnaCarta(engine::Handle<engine::Node> carta,
                                                          float delayTime) {
-    return Persiana(std::move(carta), delayTime, true, {});
+    return Persiana(std::move(carta), delayTime, true, false, {});
 }
 
 engine::Routine EncuentraMiPareja::BajarPersianaUnaCartaTrasAcierto(
     engine::Handle<engine::Node> carta, float delayTime) {
-    return Persiana(std::move(carta), delayTime, true, [this](engine::Node&) { TrasAcierto(); });
+    return Persiana(std::move(carta), delayTime, true, true,
+                    [this](engine::Node&) { TrasAcierto(); });
 }
 
 engine::Routine EncuentraMiPareja::QuitarImagen(engine::Handle<engine::Node> carta,
                                                 float delayTime) {
-    return Persiana(std::move(carta), delayTime, false, [this](engine::Node& c) {
+    return Persiana(std::move(carta), delayTime, false, true, [this](engine::Node& c) {
         if (engine::Image* objeto = ImagenHija(c)) objeto->sprite = kCartaVacia;
         TrasAcierto();
     });

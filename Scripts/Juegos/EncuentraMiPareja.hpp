@@ -80,10 +80,10 @@ private:
     void MostrarMarcoCentral(bool visible);
     // After a found card's routine: a refill when the board is found, else the next picture.
     void TrasAcierto();
-    // The tap's routine: opens the cover while `espera` runs out, then closes it when `cerrar`,
-    // then `alFinal` while the card lives.
+    // The tap's routine: opens the cover while `espera` runs out (the card pulses when
+    // `latido`), then closes it when `cerrar`, then `alFinal` while the card lives.
     engine::Routine Persiana(engine::Handle<engine::Node> carta, float espera, bool cerrar,
-                             std::function<void(engine::Node&)> alFinal);
+                             bool latido, std::function<void(engine::Node&)> alFinal);
 
     RutinaPorPieza persianas_{*this};
     engine::RoutineId demostracion_;

@@ -72,7 +72,7 @@ void ReactivarCelda(engine::Node& celda) {
     }
 }
 
-void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas) {
+void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas, float escalaMaxima) {
     auto* rejilla = contenedor.get<engine::LayoutGroup>();
     if (!rejilla || columnas <= 0) return;
     const int filas = (std::max(piezas, 1) + columnas - 1) / columnas;
@@ -82,9 +82,10 @@ void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas) {
     const float alto = filas * rejilla->cellSize.y + (filas - 1) * rejilla->spacing.y +
                        rejilla->paddingTop + rejilla->paddingBottom;
     const engine::Rect area = contenedor.worldRect();  // without the container's own scale
+    const float tope = std::max(1.f, escalaMaxima);
     float escala = 1.f;
     if (ancho > 0 && alto > 0 && area.w > 0 && area.h > 0)
-        escala = std::min({1.f, area.w / ancho, area.h / alto});
+        escala = std::min({tope, area.w / ancho, area.h / alto});
     contenedor.rect().scale = {escala, escala};
     rejilla->layout();
 }

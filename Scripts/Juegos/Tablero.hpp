@@ -54,9 +54,10 @@ engine::Text* TextoHijo(const engine::Node& celda);
 // Switches the cell's button off and at once on again: it stays tappable.
 void ReactivarCelda(engine::Node& celda);
 
-// Sets the container's grid to `columnas` columns and scales the container down (never up)
-// so that `piezas` cells fit its rect; then lays the cells out.
-void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas);
+// Sets the container's grid to `columnas` columns and scales the container down so that
+// `piezas` cells fit its rect, or up to `escalaMaxima` when they leave room (never up by
+// default); then lays the cells out.
+void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas, float escalaMaxima = 1.f);
 
 // Scales a board down (never up) so that its rect fits inside its parent's: a board laid out
 // for tall screens still shows whole on short ones.

@@ -59,7 +59,7 @@ TEST_F(Tablero, UnaCeldaConTextoPasaSusToquesALaCelda) {
     EXPECT_EQ(tocada, &celda);
 }
 
-TEST_F(Tablero, LaRejillaEncogeParaCaberYNuncaCrece) {
+TEST_F(Tablero, LaRejillaEncogeParaCaberYSoloCreceHastaSuTope) {
     for (int i = 0; i < 12; ++i) CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
     AjustarRejilla(*contenedor, 12, 3);  // 320 x 430 in 500 x 500
     EXPECT_EQ(contenedor->rect().scale.x, 1.f);
@@ -67,6 +67,11 @@ TEST_F(Tablero, LaRejillaEncogeParaCaberYNuncaCrece) {
     AjustarRejilla(*contenedor, 12, 6);  // 650 wide
     EXPECT_NEAR(contenedor->rect().scale.x, 500.f / 650.f, 1e-5f);
     EXPECT_EQ(contenedor->rect().scale.x, contenedor->rect().scale.y);
+    // Allowed to grow: up to the room left (500 / 430), never past the cap.
+    AjustarRejilla(*contenedor, 12, 3, 2.f);
+    EXPECT_NEAR(contenedor->rect().scale.x, 500.f / 430.f, 1e-5f);
+    AjustarRejilla(*contenedor, 12, 3, 1.1f);
+    EXPECT_NEAR(contenedor->rect().scale.x, 1.1f, 1e-5f);
 }
 
 TEST_F(Tablero, VaciarQuitaLasCeldasDeLaRejillaAlMomento) {
