@@ -5,6 +5,7 @@
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/NivelesPulsame.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
+#include "bench/EmpezarDesafio30.hpp"
 #include "engine/core/App.hpp"
 #include "tests/testkit/Harness.hpp"
 
@@ -12,17 +13,7 @@ namespace {
 
 using quivela::test::Harness;
 
-// A game in play at Desafio level 30, its record set so that play starts without how-to.
-template <class T>
-T& EmpezarDesafio30(Harness& h, const std::string& juego) {
-    h.store().setInt("Dificultad", 2);
-    h.store().setInt("NivelJuegoDesafio" + juego, 30);
-    h.store().setInt(juego + "RecordDesafio", 1);
-    h.load(juego);
-    h.press("botonJugar");
-    h.advance(3.5f);
-    return *static_cast<T*>(h.app().scene()->controller());
-}
+using quivela::bench::EmpezarDesafio30;
 
 // Pulsame spawns every 0.26 s at Desafio 30; every square holds a fading object.
 void BM_FramePulsameTableroLleno(benchmark::State& state) {
