@@ -37,7 +37,14 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log&
       assetsDir_(std::move(assetsDir)),
       log_(log),
       text_(text),
-      rasters_(std::move(rasterCache)) {
+      rasters_(std::move(rasterCache)),
+      cache_(1024, 3600) {
+    // Kept across scene loads: dropped only past the budget, or unused for a minute once many.
+    cache_.setBudget(kBudgetBytes, [](const Entry& e) -> std::size_t {
+        int w = 0, h = 0;
+        if (e.texture) SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h);
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    });
     emoji_.load(assetsDir_ + "/pictures/emoji.json", log_);
     emoji_.loadFolders(assetsDir_ + "/pictures/folders", log_);
 }

@@ -16,7 +16,8 @@ class Log;
 
 // Sprites by resource path: assets/<path>.svg rasterised at the size drawn (in steps of a few
 // pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table.
-// Textures are cached; those not drawn for a while are dropped. Rasterised SVGs are also kept
+// Textures are cached across scene loads within a memory budget (least recently drawn go
+// first). Rasterised SVGs are also kept
 // on disk, by the sized SVG's text and the rasteriser's version.
 class SpriteLibrary {
 public:
@@ -27,6 +28,8 @@ public:
     };
 
     // rasterCache: where rasterised SVGs are kept between runs; empty: nowhere.
+    static constexpr std::size_t kBudgetBytes = 64u << 20;
+
     SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log, TextRasterizer& text,
                   std::filesystem::path rasterCache = {});
 
