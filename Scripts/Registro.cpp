@@ -24,6 +24,7 @@
 #include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
 #include "Scripts/Juegos/Inicial/LlevameACasaInicial.hpp"
 #include "Scripts/Juegos/Inicial/ResultadosEvaluacion.hpp"
+#include "Scripts/Juegos/Inicial/TodoEnOrdenInicial.hpp"
 #include "Scripts/Juegos/Laboratorio.hpp"
 #include "Scripts/Juegos/LlevameACasa.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
@@ -69,6 +70,7 @@ void RegistrarControladores(engine::Registry& registro) {
     registro.add<LlevameACasaInicial>("LlevameACasaInicial");
     registro.add<EncuentrameInicial>("EncuentrameInicial");
     registro.add<AComerInicial>("AComerInicial");
+    registro.add<TodoEnOrdenInicial>("TodoEnOrdenInicial");
     registro.add<ResultadosEvaluacion>("ResultadosEvaluacion");
 }
 

@@ -37,10 +37,18 @@ public:
              {"TodosLosJuegos", "EntrenamientoDiario", "ResultadoEntrenamiento"})
             if (!fs::exists(escenas / (std::string(salida) + ".json")))
                 dir_.write(std::string("scenes/") + salida + ".json", R"({"nodes": []})");
-        for (const auto& [nombre, texto] : escenasExtra)
+        // A scene of the game that a test replaces loses its link first: the write must
+        // never reach the real file.
+        for (const auto& [nombre, texto] : escenasExtra) {
+            fs::remove(escenas / (nombre + ".json"));
             dir_.write("scenes/" + nombre + ".json", texto);
+        }
     }
     const std::string& path() const { return dir_.path(); }
+    // Takes a scene of the game out of this folder (its link only).
+    void Quitar(const std::string& escena) const {
+        std::filesystem::remove(std::filesystem::path(dir_.path()) / "scenes" / (escena + ".json"));
+    }
 
 private:
     TempDir dir_;

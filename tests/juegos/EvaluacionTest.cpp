@@ -14,6 +14,7 @@
 #include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
 #include "Scripts/Juegos/Inicial/LlevameACasaInicial.hpp"
 #include "Scripts/Juegos/Inicial/ResultadosEvaluacion.hpp"
+#include "Scripts/Juegos/Inicial/TodoEnOrdenInicial.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/juegos/Entorno.hpp"
@@ -35,7 +36,7 @@ protected:
         EXPECT_TRUE(h.press("botonJugarComoJugar"));
         h.advance(3.5f);
         T* juego = Controlador<T>(h);
-        EXPECT_TRUE(juego && juego->jugando);
+        EXPECT_TRUE(juego && juego->Estado() != EstadoJuego::NoEmpezado);
         return *juego;
     }
 
@@ -338,20 +339,109 @@ TEST_F(AComerInicialTest, TresCuentasYSusTotales) {
     }
 }
 
+// ---- TodoEnOrdenInicial ----
+
+// The answer button showing a picture, or one that does not show it.
+engine::Node* BotonConImagen(TodoEnOrdenInicial& t, int id, bool igual) {
+    for (const auto& b : t.contenedorBotonesRespuestas1->children())
+        if ((IdDeImagen(*ImagenHija(*b)) == id) == igual) return b.get();
+    return nullptr;
+}
+
+// Answers the round: right up to `aciertos` taps, then one wrong tap (none when the whole
+// sequence is right).
+void ResponderRonda(Harness& h, TodoEnOrdenInicial& t, int aciertos) {
+    for (int k = 0; k < 5 && k <= aciertos; ++k) {
+        const int id = t.listaImagenesAMemorizar[static_cast<std::size_t>(k)];
+        engine::Node* b = BotonConImagen(t, id, k < aciertos);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(h.app().pressButton(*b));
+    }
+}
+
+using TodoEnOrdenInicialTest = Evaluacion;
+
+// Three rounds of five drawn from four pictures, one distractor on the five buttons; a round
+// without a mistake scores 500, the first wrong tap (also the fifth) ends it with the taps so
+// far on the strip, the wrong one last; the strip is emptied between rounds; the end stores
+// "JuegoInicial_4" only and the results follow 1.5 s later.
+TEST_F(TodoEnOrdenInicialTest, TresRondasYSusFallos) {
+    struct Caso {
+        int aciertos[3];  // right taps before the wrong one; 5: the whole round right
+        int puntos;
+    };
+    const Caso casos[] = {{{5, 5, 5}, 1500}, {{0, 5, 4}, 500}, {{5, 2, 5}, 1000}, {{3, 0, 4}, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.puntos);
+        h.store().deleteKey("JuegoInicial_4");
+        h.store().deleteKey("datosInicialesCargados");
+        auto& t = Empezar<TodoEnOrdenInicial>("TodoEnOrdenInicial");
+        EXPECT_EQ(engine::checkScene(h.app(), "TodoEnOrdenInicial"), std::vector<std::string>{});
+        for (int ronda = 0; ronda < 3; ++ronda) {
+            SCOPED_TRACE(ronda);
+            EXPECT_EQ(t.listaObjetosElegidos.size(), 4u);
+            EXPECT_EQ(
+                std::set<int>(t.listaObjetosElegidos.begin(), t.listaObjetosElegidos.end()).size(),
+                4u);
+            ASSERT_EQ(t.listaImagenesAMemorizar.size(), 5u);
+            for (int id : t.listaImagenesAMemorizar)
+                EXPECT_EQ(
+                    std::count(t.listaObjetosElegidos.begin(), t.listaObjetosElegidos.end(), id),
+                    1);
+            const auto& botones = t.listaImagenesBotonesRespuestasTemp;
+            ASSERT_EQ(botones.size(), 5u);
+            EXPECT_EQ(std::set<int>(botones.begin(), botones.end()).size(), 5u);
+            int distractores = 0;
+            for (int id : botones)
+                distractores += std::count(t.listaObjetosElegidos.begin(),
+                                           t.listaObjetosElegidos.end(), id) == 0;
+            EXPECT_EQ(distractores, 1);
+            // The buttons hide while the sequence shows.
+            EXPECT_FALSE(h.active("contenedorBotonesRespuestas1"));
+            EXPECT_EQ(h.node("contenedorObjMemorizaRespuestas")->childCount(), 0u);
+            h.advance(8.8f);
+            ASSERT_TRUE(h.active("contenedorBotonesRespuestas1"));
+            const int puntos = t.puntuacionInt;
+            ResponderRonda(h, t, c.aciertos[ronda]);
+            EXPECT_FALSE(h.active("contenedorBotonesRespuestas1"));
+            auto& tira = *h.node("contenedorObjMemorizaRespuestas");
+            const std::size_t taps = static_cast<std::size_t>(std::min(c.aciertos[ronda] + 1, 5));
+            ASSERT_EQ(tira.childCount(), taps);
+            const bool ganada = c.aciertos[ronda] == 5;
+            EXPECT_EQ(ImagenHija(*tira.children().back())->sprite,
+                      ganada ? "Imagenes/Juegos/COMUN/Acierto" : "Imagenes/Juegos/COMUN/Fallo");
+            t.ObjetoClicado(*t.contenedorBotonesRespuestas1->child(0));  // taps wait
+            EXPECT_EQ(tira.childCount(), taps);
+            h.advance(1.05f);
+            EXPECT_EQ(t.puntuacionInt, puntos + (ganada ? 500 : 0));
+            EXPECT_EQ(t.turnosJugados, ronda + 1);
+            if (ronda < 2) h.advance(0.75f);
+        }
+        EXPECT_EQ(t.puntuacionInt, c.puntos);
+        h.advance(0.75f);
+        ASSERT_TRUE(t.acabado);
+        EXPECT_EQ(h.store().getInt("JuegoInicial_4", -1), c.puntos);
+        EXPECT_FALSE(h.store().hasKey("datosInicialesCargados"));
+        h.advance(1.4f);
+        EXPECT_EQ(h.sceneName(), "TodoEnOrdenInicial");
+        h.advance(0.15f);
+        EXPECT_EQ(h.sceneName(), "ResultadosEvaluacion");
+    }
+}
+
 // ---- The chain ----
 
-class CadenaConPasosDePrueba : public Evaluacion {
-protected:
-    CadenaConPasosDePrueba() : Evaluacion({{"TodoEnOrdenInicial", R"({"nodes": []})"}}) {}
-};
+using CadenaConPasosDePrueba = Evaluacion;
 
-// A step the game has not got is skipped, so the player always reaches the results.
+// A step the game has not got is skipped (and logged), so the player always reaches the
+// results.
 TEST_F(CadenaConPasosDePrueba, UnPasoQueFaltaSeSalta) {
-    const bool hayAComer = h.app().sceneExists("AComerInicial");
+    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "EncuentrameInicial"), "AComerInicial");
+    assets_.Quitar("AComerInicial");
+    assets_.Quitar("TodoEnOrdenInicial");
     EXPECT_EQ(SiguienteDeLaCadena(h.app(), "LlevameACasaInicial"), "EncuentrameInicial");
-    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "EncuentrameInicial"),
-              hayAComer ? "AComerInicial" : "TodoEnOrdenInicial");
-    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "TodoEnOrdenInicial"), "ResultadosEvaluacion");
+    EXPECT_EQ(SiguienteDeLaCadena(h.app(), "EncuentrameInicial"), "ResultadosEvaluacion");
+    EXPECT_TRUE(h.app().log().contains("AComerInicial"));
     EXPECT_EQ(SiguienteDeLaCadena(h.app(), "ResultadosEvaluacion"), "ResultadosEvaluacion");
 }
 
@@ -466,6 +556,9 @@ void JugarConBot(Harness& h) {
                                                      : "botonAbajo");
         } else if (auto* e = Controlador<EncuentrameInicial>(h); e && e->jugando) {
             if (engine::Node* c = CartaCentral(e->cartas)) TocarCentro(h, *c);
+        } else if (auto* t = Controlador<TodoEnOrdenInicial>(h);
+                   t && h.active("contenedorBotonesRespuestas1")) {
+            ResponderRonda(h, *t, 5);
         } else if (auto* a = Controlador<AComerInicial>(h);
                    a && h.active("PanelJuegoCuentaFinal")) {
             for (int k = 1; k <= 4; ++k)
@@ -502,8 +595,10 @@ TEST_F(PrimeraVez, DeLaBienvenidaACasaEnAmbosModos) {
         int suma = 0;
         for (int n = 1; n <= 4; ++n)
             suma += p.store().getInt("JuegoInicial_" + std::to_string(n), 0);
-        EXPECT_GT(p.store().getInt("JuegoInicial_1", 0), 0);
-        EXPECT_GT(p.store().getInt("JuegoInicial_2", 0), 0);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_GT(p.store().getInt("JuegoInicial_" + std::to_string(n), 0), 0) << n;
+        EXPECT_EQ(p.store().getInt("JuegoInicial_3", 0), 1875);
+        EXPECT_EQ(p.store().getInt("JuegoInicial_4", 0), 1500);
         for (auto c : kCategorias)
             EXPECT_GE(p.store().getInt("KVTTotal" + std::string(c) + palabra, 0),
                       200 + BonusEvaluacion(suma) + 1)
