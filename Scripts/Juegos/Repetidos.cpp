@@ -15,6 +15,8 @@ namespace {
 constexpr char kFicha[] = "Imagenes/ccartavacia";
 constexpr float kQuitar = 0.25f;
 constexpr float kQuitarRojo = 0.5f;
+// Small boards grow to use the room.
+constexpr float kEscalaMaxima = 1.15f;
 
 int Columnas(int fichas) {
     return fichas <= 25 ? 5 : 6;
@@ -97,7 +99,8 @@ void Repetidos::ConstruirTablero() {
                                          [this](engine::Node& f) { ObjetoClicado(f); });
         fichas.push_back(ficha.handle());
     }
-    AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, Columnas(numeroObjetosPanel));
+    AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, Columnas(numeroObjetosPanel),
+                   kEscalaMaxima);
 }
 
 void Repetidos::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
