@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Juegos/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/Sorteos.hpp"
 #include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/Random.hpp"
@@ -95,6 +96,22 @@ engine::Image* CartasEncuentrame::ObjetoTocable(engine::Node& carta) const {
 
 bool CartasEncuentrame::EsObjetoCentral(const engine::Image& objeto) const {
     return objeto.spriteName() == std::to_string(objetoElegido);
+}
+
+void CartasEncuentrame::Tocar(engine::Node& carta, bool jugando) {
+    const engine::Image* objeto = jugando ? ObjetoTocable(carta) : nullptr;
+    if (!objeto) return;
+    const auto& paso = EsObjetoCentral(*objeto) ? alAcertar : alFallar;
+    if (paso) paso(carta);
+}
+
+void CartasEncuentrame::MarcarAcierto(engine::Node& carta) {
+    if (auto* fondo = ImagenPropia(carta)) fondo->color = kVerdeAcierto;
+    MarcarPendiente(carta);
+}
+
+void CartasEncuentrame::MarcarFallo(engine::Node& carta) {
+    if (auto* fondo = ImagenPropia(carta)) fondo->color = kRojoFallo;
 }
 
 void CartasEncuentrame::MarcarPendiente(engine::Node& carta) {

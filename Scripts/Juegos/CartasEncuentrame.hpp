@@ -51,7 +51,13 @@ public:
     engine::Image* ObjetoTocable(engine::Node& carta) const;
     bool EsObjetoCentral(const engine::Image& objeto) const;
 
-    // A hit's card ignores taps until its step runs (QuitarPendiente).
+    // A tap on a card while play is on: `alAcertar` when it shows the central picture,
+    // `alFallar` when not; nothing when it does not count (ObjetoTocable).
+    void Tocar(engine::Node& carta, bool jugando);
+    // A hit's card turns green and ignores taps until its step runs (QuitarPendiente); a
+    // miss's card turns red.
+    void MarcarAcierto(engine::Node& carta);
+    static void MarcarFallo(engine::Node& carta);
     void MarcarPendiente(engine::Node& carta);
     void QuitarPendiente(const engine::Node& carta);
     void OlvidarPendientes() { cartasConAciertoPendiente_.clear(); }
@@ -66,6 +72,8 @@ public:
     static void QuitarRojo(engine::Node& carta);
 
     std::function<void(engine::Node&)> alTocar;
+    std::function<void(engine::Node&)> alAcertar;
+    std::function<void(engine::Node&)> alFallar;
 
     std::vector<int> listaObjetosTotalesInt;
     std::vector<int> copiaListaObjetosTotalesInt;

@@ -21,6 +21,8 @@ constexpr engine::Color kBlanco{1, 1, 1, 1};
 Encuentrame::Encuentrame() : ControladorJuego({.nombre = "Encuentrame", .reloj = 60.f}) {
     cartas.DeclararCampos([this](const char* nombre, auto& ref) { field(nombre, ref); });
     cartas.alTocar = [this](engine::Node& carta) { ObjetoClicado(carta); };
+    cartas.alAcertar = [this](engine::Node& carta) { Acierto(carta); };
+    cartas.alFallar = [this](engine::Node& carta) { Fallo(carta); };
     method("CambiarTodosLosObjetos", [this] { CambiarTodosLosObjetos(); });
 }
 
@@ -56,20 +58,12 @@ void Encuentrame::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
 // ---- Taps ----
 
 void Encuentrame::ObjetoClicado(engine::Node& carta) {
-    if (!jugando) return;
-    // One hit, one step: a card waiting for its hit step ignores further taps.
-    engine::Image* objeto = cartas.ObjetoTocable(carta);
-    if (!objeto) return;
-    if (cartas.EsObjetoCentral(*objeto))
-        Acierto(carta);
-    else
-        Fallo(carta);
+    cartas.Tocar(carta, jugando);
 }
 
 void Encuentrame::Acierto(engine::Node& carta) {
     Sonar("respuestaCorrecta");
-    if (auto* fondo = ImagenPropia(carta)) fondo->color = kVerdeAcierto;
-    cartas.MarcarPendiente(carta);
+    cartas.MarcarAcierto(carta);
     if (cambiarObjetoTrasClic)
         StartRoutine(CambiarObjetoEnGrande(carta.handle(), kEsperaAcierto));
     else if (cambiarTodoObjetoTrasClic)
@@ -81,7 +75,7 @@ void Encuentrame::Acierto(engine::Node& carta) {
 
 void Encuentrame::Fallo(engine::Node& carta) {
     Sonar("respuestaIncorrecta");
-    if (auto* fondo = ImagenPropia(carta)) fondo->color = kRojoFallo;
+    CartasEncuentrame::MarcarFallo(carta);
     StartRoutine(QuitarRojoTrasFallo(carta.handle(), kEsperaFallo));
     RestarPuntosFallo();
 }

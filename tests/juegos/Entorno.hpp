@@ -3,6 +3,7 @@
 // start a play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "Scripts/Juegos/ControladorJuego.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
+#include "Scripts/Juegos/GranjasLlevameACasa.hpp"
 #include "Scripts/Juegos/Tablero.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Image.hpp"
@@ -180,6 +182,18 @@ std::array<int, N> IdsMostrados(Harness& h, const std::string& prefijo) {
         if (imagen->activeSelf()) ids[i] = IdDeImagen(*imagen->get<engine::Image>());
     }
     return ids;
+}
+
+// The LlevameACasa button that answers the central animal right, or a wrong one.
+inline std::string BotonDeGranja(const GranjasLlevameACasa& g, bool bien) {
+    const auto en = [&](const std::vector<int>& l) {
+        return std::count(l.begin(), l.end(), g.animalCentralInt) > 0;
+    };
+    const std::string correcto = en(g.listaAnimalesEnGranjaIzq)   ? "botonIzq"
+                                 : en(g.listaAnimalesEnGranjaDch) ? "botonDch"
+                                                                  : "botonAbajo";
+    if (bien) return correcto;
+    return correcto == "botonAbajo" ? "botonIzq" : "botonAbajo";
 }
 
 // The Encuentrame card that shows the central picture (null when none does).

@@ -49,15 +49,7 @@ protected:
 class LlevameACasaInicialTest : public Evaluacion {
 protected:
     std::string Boton(const LlevameACasaInicial& j, bool bien) {
-        const GranjasLlevameACasa& g = j.granjas;
-        const auto en = [&](const std::vector<int>& l) {
-            return std::count(l.begin(), l.end(), g.animalCentralInt) > 0;
-        };
-        const std::string correcto = en(g.listaAnimalesEnGranjaIzq)   ? "botonIzq"
-                                     : en(g.listaAnimalesEnGranjaDch) ? "botonDch"
-                                                                      : "botonAbajo";
-        if (bien) return correcto;
-        return correcto == "botonAbajo" ? "botonIzq" : "botonAbajo";
+        return BotonDeGranja(j.granjas, bien);
     }
     bool BotonesVisibles() {
         return h.active("botonIzq") && h.active("botonDch") && h.active("botonAbajo");
@@ -547,13 +539,7 @@ void JugarConBot(Harness& h) {
     const std::string escena = h.sceneName();
     for (int paso = 0; paso < 1000 && h.sceneName() == escena; ++paso) {
         if (auto* l = Controlador<LlevameACasaInicial>(h); l && l->jugando) {
-            const auto& g = l->granjas;
-            const auto en = [&](const std::vector<int>& v) {
-                return std::count(v.begin(), v.end(), g.animalCentralInt) > 0;
-            };
-            h.press(en(g.listaAnimalesEnGranjaIzq)   ? "botonIzq"
-                    : en(g.listaAnimalesEnGranjaDch) ? "botonDch"
-                                                     : "botonAbajo");
+            h.press(BotonDeGranja(l->granjas, true));
         } else if (auto* e = Controlador<EncuentrameInicial>(h); e && e->jugando) {
             if (engine::Node* c = CartaCentral(e->cartas)) TocarCentro(h, *c);
         } else if (auto* t = Controlador<TodoEnOrdenInicial>(h);

@@ -135,18 +135,7 @@ class LlevameACasaTest : public PruebaDeJuego<LlevameACasa> {
 protected:
     LlevameACasaTest() : PruebaDeJuego("LlevameACasa") {}
 
-    // The button that answers the central animal right, or a wrong one.
-    std::string Boton(bool bien) {
-        const GranjasLlevameACasa& g = juego->granjas;
-        const auto en = [&](const std::vector<int>& l) {
-            return std::count(l.begin(), l.end(), g.animalCentralInt) > 0;
-        };
-        const std::string correcto = en(g.listaAnimalesEnGranjaIzq)   ? "botonIzq"
-                                     : en(g.listaAnimalesEnGranjaDch) ? "botonDch"
-                                                                      : "botonAbajo";
-        if (bien) return correcto;
-        return correcto == "botonAbajo" ? "botonIzq" : "botonAbajo";
-    }
+    std::string Boton(bool bien) { return BotonDeGranja(juego->granjas, bien); }
     // Answers through the button (hit testing), then lets one frame pass.
     void Responder(bool bien) {
         ASSERT_TRUE(h.tap(Boton(bien)));

@@ -20,6 +20,8 @@ EncuentrameInicial::EncuentrameInicial()
                              .numero = 2}) {
     cartas.DeclararCampos([this](const char* nombre, auto& ref) { field(nombre, ref); });
     cartas.alTocar = [this](engine::Node& carta) { ObjetoClicado(carta); };
+    cartas.alAcertar = [this](engine::Node& carta) { Acierto(carta); };
+    cartas.alFallar = [this](engine::Node& carta) { Fallo(carta); };
 }
 
 void EncuentrameInicial::Awake() {
@@ -35,27 +37,20 @@ void EncuentrameInicial::AlJugar() {
 
 // A found card ignores taps from its hit on: one hit scores once and empties the card once.
 void EncuentrameInicial::ObjetoClicado(engine::Node& carta) {
-    if (!jugando) return;
-    engine::Image* objeto = cartas.ObjetoTocable(carta);
-    if (!objeto) return;
-    if (cartas.EsObjetoCentral(*objeto))
-        Acierto(carta);
-    else
-        Fallo(carta);
+    cartas.Tocar(carta, jugando);
 }
 
 void EncuentrameInicial::Acierto(engine::Node& carta) {
     Sonar("respuestaCorrecta");
-    if (auto* fondo = ImagenPropia(carta)) fondo->color = kVerdeAcierto;
+    cartas.MarcarAcierto(carta);
     ReactivarCelda(carta);
-    cartas.MarcarPendiente(carta);
     StartRoutine(QuitarImagen(carta.handle(), kEsperaAcierto));
     SumarPuntosAcierto();
 }
 
 void EncuentrameInicial::Fallo(engine::Node& carta) {
     Sonar("respuestaIncorrecta");
-    if (auto* fondo = ImagenPropia(carta)) fondo->color = kRojoFallo;
+    CartasEncuentrame::MarcarFallo(carta);
     StartRoutine(QuitarRojoTrasFallo(carta.handle(), kEsperaFallo));
     RestarPuntosFijos();
 }
