@@ -12,6 +12,7 @@ namespace quivela {
 
 namespace {
 constexpr float kLadoObjeto = 160.f;
+constexpr float kHuecoTablero = 60.f;  // between the central card and the board
 constexpr char kCartaVacia[] = "Imagenes/ccartavacia";
 constexpr engine::Color kTransparente{1, 1, 1, 0};
 constexpr engine::Color kBlanco{1, 1, 1, 1};
@@ -80,8 +81,20 @@ void CartasEncuentrame::ConstruirCartas(engine::Random& random, bool rotar) {
             if (alTocar) alTocar(pulsada);
         });
     }
-    // Five columns up to 30 cards, six above; the board shrinks to fit its container.
-    AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, numeroObjetosPanel <= 30 ? 5 : 6);
+    Colocar();
+}
+
+void CartasEncuentrame::Colocar() {
+    if (!contenedorObjetosJuego) return;
+    // Five to eight columns with even rows, shrunk to fit; the central card and the board
+    // share the height left under the game bar.
+    AjustarRejillaPareja(*contenedorObjetosJuego, numeroObjetosPanel, 5, 8);
+    engine::Node* panel = contenedorObjetosJuego->parent();
+    const engine::Node* barra = panel ? panel->findDescendant("barraJuego") : nullptr;
+    engine::Node* tarjeta =
+        contenedorObjetoCentral ? contenedorObjetoCentral->node().parent() : nullptr;
+    if (barra && tarjeta)
+        EquilibrarBajoCabecera(*barra, *tarjeta, *contenedorObjetosJuego, kHuecoTablero);
 }
 
 engine::Image* CartasEncuentrame::ObjetoTocable(engine::Node& carta) const {

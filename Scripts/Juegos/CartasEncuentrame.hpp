@@ -46,6 +46,10 @@ public:
     // every picture by a random angle. A tap on a card calls `alTocar` with the card.
     void RellenarPanel(engine::Random& random, int n, bool rotar);
 
+    // Lays the board out again (its columns, its scale, its place under the game bar), as
+    // after a new board or a resize of the screen.
+    void Colocar();
+
     // The card's picture when a tap on it counts: the card is alive, shows a picture and has
     // no hit pending; null otherwise.
     engine::Image* ObjetoTocable(engine::Node& carta) const;

@@ -30,6 +30,10 @@ void Encuentrame::InicioPropio() {
     cartas.RellenarListasIntsObjetos(CartasEncuentrame::kObjetosTotales);
 }
 
+void Encuentrame::ScreenResized() {
+    if (cartas.numeroObjetosPanel > 0) cartas.Colocar();
+}
+
 int Encuentrame::SorteoObjetoCentral() {
     return cartas.SorteoObjetoCentral(app().random());
 }

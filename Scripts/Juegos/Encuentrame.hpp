@@ -31,6 +31,7 @@ public:
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
+    void ScreenResized() override;
 
 private:
     void MostrarObjetoCentral();

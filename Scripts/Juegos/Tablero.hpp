@@ -19,7 +19,7 @@ namespace quivela {
 struct ImagenDeCelda {
     std::string sprite;
     engine::Vec2 tamano{160, 160};
-    float giro = 0.f;  // degrees, counter-clockwise
+    float giro = 0.f;  // degrees, counter-clockwise; the picture shrinks so it stays in its rect
     bool mantenerAspecto = true;
     bool visible = true;
 };
@@ -62,6 +62,22 @@ void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas, float es
 // Scales a board down (never up) so that its rect fits inside its parent's: a board laid out
 // for tall screens still shows whole on short ones.
 void EncogerParaCaber(engine::Node& tablero);
+
+// The column count from `minimo` to `maximo` for `piezas` cells of `celda` with `espacio`
+// between them in `area`: rows even (no last row of one or two cards under half full, unless
+// no count avoids it), then the largest cells once shrunk to fit, then the fewest empty places.
+int ColumnasParejas(int piezas, int minimo, int maximo, engine::Vec2 celda, engine::Vec2 espacio,
+                    engine::Vec2 area);
+
+// AjustarRejilla with the column count of ColumnasParejas for the container's grid and rect.
+void AjustarRejillaPareja(engine::Node& contenedor, int piezas, int minimo, int maximo);
+
+// Spreads the free height between the bottom of `cabecera` and the bottom of the screen
+// evenly: `arriba` (a piece above the board) and the grid of `tablero` move so that the
+// margin above the piece equals the margin below the grid, with `hueco` between them. Reads
+// where they are drawn now, so it can run again after the board or the screen changes.
+void EquilibrarBajoCabecera(const engine::Node& cabecera, engine::Node& arriba,
+                            engine::Node& tablero, float hueco);
 
 // Takes every child out of the layout at once and destroys it at the end of the frame.
 void VaciarContenedor(engine::Node& contenedor);

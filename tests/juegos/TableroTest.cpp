@@ -74,6 +74,85 @@ TEST_F(Tablero, LaRejillaEncogeParaCaberYSoloCreceHastaSuTope) {
     EXPECT_NEAR(contenedor->rect().scale.x, 1.1f, 1e-5f);
 }
 
+TEST_F(Tablero, UnaImagenGiradaCabeEnElCuadroQueTeniaSinGirar) {
+    for (float giro : {0.f, 30.f, 45.f, 90.f, 135.f, 200.f, 359.f}) {
+        DisenoCelda diseno;
+        diseno.imagen.emplace();
+        diseno.imagen->giro = giro;
+        engine::Node& celda = CrearCelda(*contenedor, diseno, [](engine::Node&) {});
+        engine::Node& imagen = *celda.child(0);
+        EXPECT_EQ(imagen.rect().rotation, giro);
+        EXPECT_EQ(imagen.size().x, 160.f);
+        // The turned square's corners, from its centre.
+        const engine::Affine& t = imagen.worldTransform();
+        const engine::Vec2 c = t.apply({0, 0});
+        for (engine::Vec2 esquina : {engine::Vec2{-80, -80}, {80, -80}, {-80, 80}, {80, 80}}) {
+            const engine::Vec2 q = t.apply(esquina);
+            EXPECT_LE(std::abs(q.x - c.x), 80.01f) << giro;
+            EXPECT_LE(std::abs(q.y - c.y), 80.01f) << giro;
+        }
+    }
+}
+
+TEST_F(Tablero, LasColumnasDejanFilasParejas) {
+    const engine::Vec2 celda{180, 180}, espacio{12, 12};
+    // Board areas of the shapes the game is drawn at: tall, 9:16 and 3:4.
+    const engine::Vec2 areas[] = {{1040, 1750}, {1040, 1330}, {1040, 850}};
+    for (engine::Vec2 area : areas)
+        for (int piezas = 24; piezas <= 48; ++piezas) {
+            const int c = ColumnasParejas(piezas, 5, 8, celda, espacio, area);
+            ASSERT_GE(c, 5);
+            ASSERT_LE(c, 8);
+            const int ultima = piezas - (piezas - 1) / c * c;
+            EXPECT_GE(ultima, 3) << piezas << " cards on " << c << " columns in " << area.y;
+        }
+    // 31 cards: never 6 + 1 nor 5 + 1.
+    EXPECT_EQ(ColumnasParejas(31, 5, 8, celda, espacio, {1040, 1330}), 7);
+    // With room for all, the fewest empty places: 30 cards on 5 or 6 columns, both full.
+    const int c30 = ColumnasParejas(30, 5, 6, celda, espacio, {5000, 5000});
+    EXPECT_TRUE(c30 == 5 || c30 == 6);
+    // No count avoids a lone card: the fullest last row.
+    EXPECT_EQ(ColumnasParejas(7, 5, 6, celda, espacio, {5000, 5000}), 5);  // 5 + 2, not 6 + 1
+}
+
+TEST_F(Tablero, ElTableroYLaPiezaDeArribaRepartenElAltoLibre) {
+    // A header at the top of a 1080 x 1920 canvas, a piece under it and a board of 10 cells
+    // in 5 columns (2 rows, 210 high) in a tall rect below.
+    auto& canvas = h.app().scene()->canvas();
+    auto crear = [&](const char* nombre, engine::Vec2 anclaY, engine::Vec2 pos, engine::Vec2 tam) {
+        engine::Node& n = canvas.createChild(nombre);
+        n.rect().anchorMin = {0.5f, anclaY.x};
+        n.rect().anchorMax = {0.5f, anclaY.y};
+        n.rect().pivot = {0.5f, 1.f};
+        n.rect().anchoredPosition = pos;
+        n.rect().sizeDelta = tam;
+        return &n;
+    };
+    engine::Node* cabecera = crear("cabecera", {1, 1}, {0, -20}, {1000, 170});
+    engine::Node* pieza = crear("pieza", {1, 1}, {0, -215}, {300, 300});
+    contenedor->rect().anchorMin = {0.5f, 0.f};
+    contenedor->rect().anchorMax = {0.5f, 1.f};
+    contenedor->rect().anchoredPosition = {0, -275};
+    contenedor->rect().sizeDelta = {1000, -590};
+    for (int i = 0; i < 10; ++i) CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
+    AjustarRejilla(*contenedor, 10, 5);
+    for (int vez = 0; vez < 2; ++vez) {  // a second call changes nothing
+        EquilibrarBajoCabecera(*cabecera, *pieza, *contenedor, 60);
+        float alto = 0, bajo = 1e9f;
+        for (const auto& c : contenedor->children()) {
+            const engine::Rect r = c->worldRect();
+            alto = std::max(alto, r.y + r.h);
+            bajo = std::min(bajo, r.y);
+        }
+        const engine::Rect p = pieza->worldRect();
+        const float techo = cabecera->worldRect().y;
+        EXPECT_NEAR(techo - (p.y + p.h), bajo, 0.5f)
+            << "margins above the piece and below the board";
+        EXPECT_NEAR(p.y - alto, 60, 0.5f);
+        EXPECT_NEAR(alto - bajo, 210, 0.5f);
+    }
+}
+
 TEST_F(Tablero, VaciarQuitaLasCeldasDeLaRejillaAlMomento) {
     for (int i = 0; i < 3; ++i) CrearCelda(*contenedor, DisenoCelda{}, [](engine::Node&) {});
     VaciarContenedor(*contenedor);
