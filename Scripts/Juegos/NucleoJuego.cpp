@@ -124,6 +124,7 @@ void NucleoJuego::PasoReloj() {
         time -= app().time().deltaTime;
         DisplayTime(time);
     } else if (time <= kFinReloj && !acabado) {
+        Escribir(tiempoText, "00:00");  // the clock ran out: no second is left to show
         AcabarJuego();
     }
 }

@@ -187,10 +187,12 @@ TEST_F(FlujoJuego, RelojTerminaUnaVezAlFotogramaSiguiente) {
     }
     ASSERT_GE(fotogramaBajo, 0);
     EXPECT_EQ(fotogramaFin, fotogramaBajo + 1);
-    ASSERT_EQ(etiquetas.size(), 60u);  // 01:00, then 00:59 down to 00:01
+    // 01:00, then 00:59 down to 00:01 while playing, and 00:00 once the clock has run out.
+    ASSERT_EQ(etiquetas.size(), 61u);
     EXPECT_EQ(etiquetas.front(), "01:00");
     EXPECT_EQ(etiquetas[1], "00:59");
-    EXPECT_EQ(etiquetas.back(), "00:01");
+    EXPECT_EQ(etiquetas[59], "00:01");
+    EXPECT_EQ(etiquetas.back(), "00:00");
     h.advance(5.f);
     EXPECT_EQ(h.store().getInt("NumeroRateo", 0), 1);
 }
