@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace engine {
@@ -46,26 +48,54 @@ Vec2 estimateTextSize(const std::string& text, float size) {
 
 float Text::resolvedFontSize() const {
     if (!autoSize) return fontSize;
+    const float own = ownFittedSize();
+    if (sizeGroup.empty()) return own;
+    App* a = appOrNull();
+    Scene* scene = a ? a->scene() : nullptr;
+    if (!scene) return own;
+    float shared = own;
+    std::function<void(const Node&)> visit = [&](const Node& n) {
+        if (const Text* t = n.get<Text>();
+            t && t != this && t->autoSize && t->sizeGroup == sizeGroup)
+            shared = std::min(shared, t->ownFittedSize());
+        for (const auto& c : n.children()) visit(*c);
+    };
+    visit(scene->canvas());
+    return shared;
+}
+
+float Text::ownFittedSize() const {
+    if (!autoSize) return fontSize;
     App* a = appOrNull();
     if (!a) return maxSize;
     const std::string shown = shownText();
     const Vec2 box = node().size();
     const float w = box.x - marginLeft - marginRight, h = box.y - marginTop - marginBottom;
+    const Vec2 inner{w, h};
+    if (fit_.text == shown && fit_.box == inner && fit_.minSize == minSize &&
+        fit_.maxSize == maxSize && fit_.bold == bold && fit_.font == font)
+        return fit_.size;
     Renderer* r = a->renderer();
     auto fits = [&](float s) {
         const Vec2 m = r ? r->measureText(shown, font, s, bold) : estimateTextSize(shown, s);
         return m.x <= w && m.y <= h;
     };
-    if (fits(maxSize)) return maxSize;
-    // Largest whole size that fits, by bisection; minSize when none does.
-    float lo = minSize, hi = maxSize;
-    if (!fits(lo)) return minSize;
-    while (hi - lo > 0.5f) {
-        const float mid = std::floor((lo + hi) * 0.5f);
-        if (mid <= lo) break;
-        (fits(mid) ? lo : hi) = mid;
+    float size = maxSize;
+    if (!fits(maxSize)) {
+        // Largest whole size that fits, by bisection; minSize when none does.
+        float lo = minSize, hi = maxSize;
+        if (fits(lo)) {
+            while (hi - lo > 0.5f) {
+                const float mid = std::floor((lo + hi) * 0.5f);
+                if (mid <= lo) break;
+                (fits(mid) ? lo : hi) = mid;
+            }
+        }
+        size = lo;
     }
-    return lo;
+    // Remembered only with the renderer's fonts: a renderer set later measures again.
+    if (r) fit_ = {shown, inner, minSize, maxSize, bold, font, size};
+    return size;
 }
 
 // ---- Scene files ----
@@ -77,7 +107,7 @@ using json = nlohmann::json;
 void buildText(const json& j, Node& n, const std::string& where, SceneReader& r) {
     r.unknownKeys(j,
                   {"phrase", "text", "color", "size", "bold", "autoSize", "align", "valign", "font",
-                   "raycast", "margin"},
+                   "raycast", "margin", "sizeGroup"},
                   where + " text");
     auto& t = n.add<Text>();
     if (j.contains("text")) t.setText(j["text"].get<std::string>());
@@ -93,6 +123,7 @@ void buildText(const json& j, Node& n, const std::string& where, SceneReader& r)
     t.bold = j.value("bold", false);
     t.font = j.value("font", t.font);
     t.raycastTarget = j.value("raycast", false);
+    t.sizeGroup = j.value("sizeGroup", std::string());
     if (j.contains("autoSize")) {
         const json& a = j["autoSize"];
         if (a.is_boolean()) {

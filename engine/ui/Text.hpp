@@ -35,14 +35,30 @@ public:
     TapRole tapRole() const override {
         return raycastTarget ? TapRole::CatchingGraphic : TapRole::Graphic;
     }
+    // Auto-sized labels of one group in a scene share one size: the smallest that each of
+    // them would take on its own, so the longest text decides it for all.
+    std::string sizeGroup;
 
-    // Size actually drawn: fontSize, or the largest size in [minSize, maxSize] that fits.
-    // Measures with the app's renderer; without one, with estimateTextSize.
+    // Size actually drawn: fontSize, or the largest size in [minSize, maxSize] that fits (for
+    // a group: that fits every label of it). Measures with the app's renderer; without one,
+    // with estimateTextSize.
     float resolvedFontSize() const;
+    // The auto-size of this label alone, ignoring its group.
+    float ownFittedSize() const;
 
 private:
     std::string text_;
     std::string phraseKey_;
+    // The last fit, with what it was measured for.
+    struct Fit {
+        std::string text;
+        Vec2 box{-1, -1};
+        float minSize = 0, maxSize = 0;
+        bool bold = false;
+        std::string font;
+        float size = 0;
+    };
+    mutable Fit fit_;
 };
 
 // Rough size of a text without a font: 0.55 em per character, 1.2 em per line.

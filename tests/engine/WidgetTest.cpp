@@ -218,6 +218,28 @@ TEST_F(WidgetTest, TextShowsPhrasesAndShrinksToFit) {
     EXPECT_LE(engine::estimateTextSize(t->text(), s).x, 300);
 }
 
+struct SizeGroupTest : ::testing::Test, EngineFixture {};
+
+TEST_F(SizeGroupTest, LabelsOfASizeGroupShareTheSizeOfTheLongest) {
+    scene("Grupo", R"({"nodes": [
+      {"name": "a", "size": [300, 100], "text": {"text": "ab", "autoSize": [10, 80], "sizeGroup": "g"}},
+      {"name": "b", "size": [300, 100], "text": {"text": "abcdefghijklmnop", "autoSize": [10, 80], "sizeGroup": "g"}},
+      {"name": "c", "size": [300, 100], "text": {"text": "abcd", "autoSize": [10, 80], "sizeGroup": "h"}},
+      {"name": "d", "size": [300, 100], "text": {"text": "abcd", "autoSize": [10, 80]}}
+    ]})");
+    ASSERT_TRUE(h->load("Grupo"));
+    auto size = [&](const char* n) { return h->get<engine::Text>(n)->resolvedFontSize(); };
+    const float longest = h->get<engine::Text>("b")->ownFittedSize();
+    EXPECT_LT(longest, 80);
+    EXPECT_EQ(size("a"), longest);
+    EXPECT_EQ(size("b"), longest);
+    EXPECT_EQ(size("c"), 80);  // another group
+    EXPECT_EQ(size("d"), 80);  // no group
+    // A change of text is measured again, for the whole group.
+    h->get<engine::Text>("b")->setText("abc");
+    EXPECT_EQ(size("a"), 80);
+}
+
 TEST(PhrasesTest, LanguageComesFromTheLocaleSpanishByDefault) {
     const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::string saved[3];
