@@ -8,6 +8,8 @@
 #include "Scripts/TablaNiveles.hpp"
 #include "Scripts/Visibilidad.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace quivela {
 
@@ -82,7 +84,19 @@ void ControladorJuego::Start() {
                  std::to_string(store.getInt(ClaveRecord(Definicion().nombre, modo), 0)));
     }
     Escribir(numeroNivel, std::to_string(nivelJuego));
+    MostrarIconoEnComoJugar();
     InicioPropio();
+}
+
+// The how-to-play card shows the game's icon, the one its scene gives the start card.
+void ControladorJuego::MostrarIconoEnComoJugar() {
+    engine::Scene* escena = app().scene();
+    if (!escena) return;
+    engine::Node* inicio = escena->findByName("iconoJuego");
+    engine::Node* comoJugar = escena->findByName("iconoComoJugar");
+    auto* icono = inicio ? inicio->get<engine::Image>() : nullptr;
+    auto* copia = comoJugar ? comoJugar->get<engine::Image>() : nullptr;
+    if (icono && copia) copia->sprite = icono->sprite;
 }
 
 // ---- Start panel, how-to-play and countdown ----

@@ -108,6 +108,7 @@ private:
     bool PruebaNivelMaestro();
     void OcultarMonedas();
     void AjustarALoGuardado();
+    void MostrarIconoEnComoJugar();
 
     Fase fase_ = Fase::Inicio;
     std::optional<LiquidacionPartida> liquidacion_;

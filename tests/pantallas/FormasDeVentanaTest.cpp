@@ -17,6 +17,7 @@
 #include "engine/core/Node.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/pantallas/Pantallas.hpp"
 #include "tests/testkit/Harness.hpp"
@@ -26,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kHolgura = 2.f;  // canvas units of rounding allowed
+constexpr float kHolgura = 2.f;         // canvas units of rounding allowed
+constexpr float kMargenLateral = 40.f;  // between a text and the sides of its card or screen
 
 // Bounding box of a node's rect on the canvas (its turn and scale included).
 engine::Rect Caja(const engine::Node& n) {
@@ -49,6 +51,34 @@ bool Tapado(const engine::App& app, const engine::Node& n) {
          a = a->parent())
         if (a == &n) return false;  // the button itself, or a picture on it
     return true;
+}
+
+// The nearest card the node is drawn on, if any; null as well when it is on a button or a
+// bar first (their labels keep their own, smaller margins).
+const engine::Node* TarjetaDe(const engine::Node& n) {
+    for (const engine::Node* p = &n; p; p = p->parent())
+        if (const auto* i = p->get<engine::Image>(); i && i->slice.any())
+            return i->sprite == "Imagenes/UI/panel" ? p : nullptr;
+    return nullptr;
+}
+
+bool EnBotonOBarra(const engine::Node& n) {
+    for (const engine::Node* p = &n; p; p = p->parent())
+        if (const auto* i = p->get<engine::Image>(); i && i->slice.any())
+            return i->sprite != "Imagenes/UI/panel";
+    return false;
+}
+
+// Where the letters of a one-line-wide text are drawn across the canvas (unturned nodes).
+engine::Rect Tinta(const engine::Node& n, const engine::Text& t, float ancho) {
+    const engine::Rect r = Caja(n);
+    const float k = n.size().x > 0 ? r.w / n.size().x : 1.f;
+    const float x0 = r.x + t.marginLeft * k, x1 = r.x + r.w - t.marginRight * k;
+    const float w = ancho * k;
+    const float x = t.align == engine::HAlign::Left    ? x0
+                    : t.align == engine::HAlign::Right ? x1 - w
+                                                       : (x0 + x1 - w) * 0.5f;
+    return {x, r.y, w, r.h};
 }
 
 // What is wrong with the screen as it stands, one line each.
@@ -82,6 +112,19 @@ std::vector<std::string> Defectos(engine::App& app) {
             std::ostringstream s;
             s << "text " << Ruta(n) << " '" << texto.substr(0, 40) << "' at " << tam << " is "
               << medida.x << "x" << medida.y << " in a rect of " << ancho << "x" << alto;
+            out.push_back(s.str());
+        }
+        // The letters keep clear of the sides of the card they are on, or of the screen.
+        if (EnBotonOBarra(n)) return;
+        const engine::Node* tarjeta = TarjetaDe(n);
+        const engine::Rect borde =
+            tarjeta ? Caja(*tarjeta) : engine::Rect{0, 0, lienzo.x, lienzo.y};
+        const engine::Rect tinta = Tinta(n, *t, medida.x);
+        const float izquierda = tinta.x - borde.x, derecha = borde.x + borde.w - tinta.x - tinta.w;
+        if (std::min(izquierda, derecha) < kMargenLateral - kHolgura) {
+            std::ostringstream s;
+            s << "text " << Ruta(n) << " '" << texto.substr(0, 40) << "' " << izquierda << " and "
+              << derecha << " from the sides of " << (tarjeta ? Ruta(*tarjeta) : "the screen");
             out.push_back(s.str());
         }
     });
