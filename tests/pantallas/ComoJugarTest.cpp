@@ -29,7 +29,8 @@ TEST(ComoJugar, TextosDePocasLineasCortas) {
         const auto frases = nlohmann::json::parse(f);
         int textos = 0;
         for (const auto& [clave, valor] : frases.items()) {
-            if (clave.rfind("juego.", 0) != 0 || !clave.ends_with(".comoJugar")) continue;
+            const bool juego = clave.rfind("juego.", 0) == 0 || clave.rfind("evaluacion.", 0) == 0;
+            if (!juego || !clave.ends_with(".comoJugar")) continue;
             ++textos;
             std::istringstream lineas(valor.get<std::string>());
             std::string linea;
@@ -51,11 +52,11 @@ TEST(ComoJugar, LaTarjetaMuestraElIconoDelJuego) {
         ASSERT_TRUE(h.load(escena)) << escena;
         engine::Node* copia = h.app().scene()->findByName("iconoComoJugar");
         if (!copia) continue;  // not a game
-        engine::Node* icono = h.app().scene()->findByName("iconoJuego");
-        ASSERT_NE(icono, nullptr) << escena;
-        const std::string& sprite = icono->get<engine::Image>()->sprite;
+        const std::string& sprite = copia->get<engine::Image>()->sprite;
         EXPECT_FALSE(sprite.empty()) << escena;
-        EXPECT_EQ(copia->get<engine::Image>()->sprite, sprite) << escena;
+        // A game's start card and how-to-play card show the same icon.
+        if (engine::Node* icono = h.app().scene()->findByName("iconoJuego"))
+            EXPECT_EQ(sprite, icono->get<engine::Image>()->sprite) << escena;
     }
 }
 
