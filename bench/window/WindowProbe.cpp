@@ -43,19 +43,12 @@ double cpuSeconds(pid_t pid) {
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-long residentKiB(pid_t pid) {
+// A number field of /proc/PID/status ("VmRSS:", "Threads:"); -1 when missing.
+long statusField(pid_t pid, const std::string& field) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
-
-int threads(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("Threads:", 0) == 0) return std::atoi(line.c_str() + 8);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
     return -1;
 }
 
@@ -149,8 +142,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(due);
     }
     double cpuAtSettle = cpuSeconds(pid);
-    long rss = residentKiB(pid);
-    int nThreads = threads(pid);
+    long rss = statusField(pid, "VmRSS:");
+    int nThreads = static_cast<int>(statusField(pid, "Threads:"));
     auto spanStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(span));
     double cpuSpan = cpuSeconds(pid) - cpuAtSettle;

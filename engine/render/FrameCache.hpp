@@ -21,6 +21,13 @@ public:
         weigh_ = std::move(weigh);
     }
 
+    // The cached value, marked used; null when missing.
+    Value* find(const std::string& key) {
+        auto it = items_.find(key);
+        if (it == items_.end()) return nullptr;
+        it->second.lastUsed = frame_;
+        return &it->second.value;
+    }
     // The cached value, made by make() when missing.
     template <class Make>
     Value& get(const std::string& key, Make&& make) {

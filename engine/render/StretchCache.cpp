@@ -5,6 +5,23 @@
 
 namespace engine {
 
+namespace {
+
+std::string keyOf(std::initializer_list<long long> parts, const std::vector<SDL_Rect>& rects = {}) {
+    std::string key;
+    for (long long p : parts) key += std::to_string(p) + ",";
+    for (const SDL_Rect& r : rects)
+        key += std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
+               std::to_string(r.h) + ";";
+    return key;
+}
+
+}  // namespace
+
+StretchCache::StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    entries_.setBudget(kBudgetBytes, [](const Entry& e) { return e.bytes; });
+}
+
 StretchCache::~StretchCache() = default;
 
 unsigned long long StretchCache::serial(SDL_Texture* texture) {
@@ -50,23 +67,20 @@ TexturePtr StretchCache::make(SDL_Texture* texture, const std::vector<SDL_Rect>&
     return out;
 }
 
-SDL_Texture* StretchCache::keep(const Key& key, TexturePtr texture, int w, int h) {
-    if (!texture) return nullptr;
-    Entry& e = entries_[key];
-    e.texture = std::move(texture);
-    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    e.lastUsed = frame_;
-    bytes_ += e.bytes;
-    return e.texture.get();
+SDL_Texture* StretchCache::keep(const std::string& key, TexturePtr texture, int w, int h) {
+    return entries_
+        .get(key,
+             [&] {
+                 return Entry{std::move(texture),
+                              static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4};
+             })
+        .texture.get();
 }
 
 SDL_Texture* StretchCache::get(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
     if (!texture || w <= 0 || h <= 0) return nullptr;
-    const Key key{0, static_cast<long long>(serial(texture)), src.x, src.y, src.w, src.h, w, h};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture.get();
-    }
+    const std::string key = keyOf({0, static_cast<long long>(serial(texture)), w, h}, {src});
+    if (Entry* e = entries_.find(key)) return e->texture.get();
     auto [asked, first] = asked_.try_emplace(key, frame_);
     if (first || asked->second == frame_) return nullptr;
     if (asked->second + 1 < frame_) {  // not in a row
@@ -80,37 +94,18 @@ SDL_Texture* StretchCache::get(SDL_Texture* texture, const SDL_Rect& src, int w,
 SDL_Texture* StretchCache::composed(SDL_Texture* texture, const std::vector<SDL_Rect>& src,
                                     const std::vector<SDL_Rect>& at, const SDL_Rect& box) {
     if (!texture || box.w <= 0 || box.h <= 0 || src.size() != at.size()) return nullptr;
-    Key key{1, static_cast<long long>(serial(texture)), box.w, box.h};
     std::vector<SDL_Rect> inBox;
-    for (std::size_t i = 0; i < src.size(); ++i) {
-        inBox.push_back({at[i].x - box.x, at[i].y - box.y, at[i].w, at[i].h});
-        for (const SDL_Rect& r : {src[i], inBox.back()})
-            key.insert(key.end(), {r.x, r.y, r.w, r.h});
-    }
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture.get();
-    }
+    for (const SDL_Rect& r : at) inBox.push_back({r.x - box.x, r.y - box.y, r.w, r.h});
+    std::vector<SDL_Rect> both = src;
+    both.insert(both.end(), inBox.begin(), inBox.end());
+    const std::string key = keyOf({1, static_cast<long long>(serial(texture)), box.w, box.h}, both);
+    if (Entry* e = entries_.find(key)) return e->texture.get();
     return keep(key, make(texture, src, inBox, box.w, box.h), box.w, box.h);
 }
 
 void StretchCache::endFrame() {
     std::erase_if(asked_, [&](const auto& kv) { return kv.second + 1 < frame_; });
-    auto drop = [&](std::map<Key, Entry>::iterator it) {
-        bytes_ -= it->second.bytes;
-        return entries_.erase(it);
-    };
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = frame_ - it->second.lastUsed > kKeepFrames ? drop(it) : std::next(it);
-    while (bytes_ > kBudgetBytes) {
-        auto oldest = entries_.end();
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed < frame_ &&
-                (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
-        if (oldest == entries_.end()) break;
-        drop(oldest);
-    }
+    entries_.endFrame();
     ++frame_;
 }
 

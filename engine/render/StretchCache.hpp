@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "engine/render/FrameCache.hpp"
 #include "engine/render/SdlPtr.hpp"
 
 namespace engine {
@@ -20,7 +22,7 @@ public:
     static constexpr std::size_t kBudgetBytes = 48u << 20;
     static constexpr unsigned long long kKeepFrames = 600;
 
-    explicit StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit StretchCache(SDL_Renderer* renderer);
     ~StretchCache();
     StretchCache(const StretchCache&) = delete;
     StretchCache& operator=(const StretchCache&) = delete;
@@ -35,27 +37,23 @@ public:
     // Called once a frame: drops copies unused for kKeepFrames frames and, past the budget,
     // those not used in this frame, least recently used first.
     void endFrame();
-    void clear() { entries_.clear(), asked_.clear(), bytes_ = 0; }
     std::size_t size() const { return entries_.size(); }
 
 private:
-    using Key = std::vector<long long>;
     struct Entry {
         TexturePtr texture;
         std::size_t bytes = 0;
-        unsigned long long lastUsed = 0;
     };
     // A number for the texture that no later texture gets, even at the same address.
     unsigned long long serial(SDL_Texture* texture);
     // A texture of w x h in the source's format with the pieces stretched onto it.
     TexturePtr make(SDL_Texture* texture, const std::vector<SDL_Rect>& src,
                     const std::vector<SDL_Rect>& at, int w, int h);
-    SDL_Texture* keep(const Key& key, TexturePtr texture, int w, int h);
+    SDL_Texture* keep(const std::string& key, TexturePtr texture, int w, int h);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> entries_;
-    std::map<Key, unsigned long long> asked_;  // not kept yet: frame last asked for
-    std::size_t bytes_ = 0;
+    FrameCache<Entry> entries_{0, kKeepFrames};
+    std::map<std::string, unsigned long long> asked_;  // not kept yet: frame last asked for
     unsigned long long frame_ = 1;
     unsigned long long nextSerial_ = 1;
 };
