@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -622,6 +623,40 @@ TEST_F(PrimeraVez, CerrarAntesDeLosResultadosVuelveALaBienvenida) {
     h.frames(1);
     EXPECT_EQ(h.sceneName(), "InicioBienvenida");
     EXPECT_TRUE(h.active("panelTerminosYCondiciones"));
+}
+
+// Random taps anywhere along the chain, with frames of random length: nothing crashes or
+// hangs, no score goes below 0, each game stores its score once it ends, and the results are
+// reached.
+TEST(EntradaAleatoriaEvaluacion, RandomTapsAlongTheChain) {
+    AssetsDePrueba assets;
+    for (std::uint64_t semilla : {1u, 2u, 3u}) {
+        SCOPED_TRACE(semilla);
+        Harness h(OpcionesCon(assets, semilla));
+        std::mt19937_64 azar(semilla);
+        std::uniform_real_distribution<float> x(0.f, 1080.f), paso(0.f, 0.35f);
+        std::set<std::string> visitadas;
+        for (int i = 0; i < 6000; ++i) {
+            const std::string escena = h.sceneName();
+            if (std::find(kCadenaEvaluacion.begin(), kCadenaEvaluacion.end(), escena) ==
+                kCadenaEvaluacion.end()) {
+                ASSERT_TRUE(h.load("LlevameACasaInicial"));
+            }
+            visitadas.insert(h.sceneName());
+            std::uniform_real_distribution<float> y(0.f, h.app().canvasSize().y);
+            h.app().tapCanvas({x(azar), y(azar)});
+            for (int f = 0; f < 6; ++f) h.app().frame(paso(azar));
+            if (auto* juego = Controlador<NucleoJuego>(h)) {
+                ASSERT_GE(juego->puntuacionInt, 0);
+            }
+        }
+        EXPECT_TRUE(visitadas.count("ResultadosEvaluacion"));
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_TRUE(h.store().hasKey("JuegoInicial_" + std::to_string(n))) << n;
+        }
+        EXPECT_TRUE(h.store().setInt("pruebaLectura", 5));
+        EXPECT_EQ(h.store().getInt("pruebaLectura", 0), 5);
+    }
 }
 
 }  // namespace
