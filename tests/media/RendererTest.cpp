@@ -306,3 +306,35 @@ TEST_F(MediaFixture, SpritesKeptOnDiskDrawTheSamePixelsAsRasterisedOnes) {
     }
     EXPECT_FALSE(std::filesystem::is_empty(rasterCache));
 }
+
+TEST_F(MediaFixture, AKeptPanelIsDrawnAgainWhenItsSizeOrTextChanges) {
+    auto& panel = node("cuadro");
+    panel.rect().anchoredPosition = {0, 0};
+    panel.rect().sizeDelta = {800, 300};
+    auto* image = panel.get<engine::Image>();
+    image->sprite = "Imagenes/redondo";
+    image->slice = {50, 50, 50, 50};
+    auto& label = *node("etiqueta").get<engine::Text>();
+    app->runFrames(3, 1.f / 60.f);  // kept by now
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"panel size",
+         [&] {
+             panel.rect().sizeDelta = {600, 400};
+         }},
+        {"panel tint",
+         [&] {
+             image->color = {0, 0.5f, 0, 1};
+         }},
+        {"label text", [&] { label.setText("Otra vez"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto before = renderer->framesDrawn();
+        change();
+        app->runFrames(3, 1.f / 60.f);
+        EXPECT_EQ(renderer->framesDrawn(), before + 1) << what;
+        const auto drawn = frame();
+        renderer->invalidate();
+        drawFrame();
+        EXPECT_TRUE(frame() == drawn) << what << ": not what a whole redraw draws";
+    }
+}
