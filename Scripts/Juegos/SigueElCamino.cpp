@@ -22,6 +22,7 @@ namespace {
 constexpr int kNumeroImagenes = 17;
 constexpr int kNumeroHuecos = 30;
 constexpr float kTamanyoImagen = 160.f;
+constexpr char kMarcaHueco[] = "Imagenes/Juegos/SigueElCamino/marca";
 constexpr float kEsperaAntesDeRuta = 1.f;
 constexpr float kEsperaEnParada = 0.2f;
 constexpr float kDuracionFundido = 0.25f;
@@ -74,6 +75,7 @@ void SigueElCamino::RellenarPanelConHuecosInicialesVacios() {
     for (int i = 1; i <= kNumeroHuecos; ++i) {
         DisenoCelda diseno;
         diseno.nombre = "hueco" + std::to_string(i);
+        diseno.sprite = kMarcaHueco;  // the hit and miss colours take the slot's oval
         diseno.color = {1, 1, 1, 0};
         diseno.imagen.emplace();
         diseno.imagen->tamano = {kTamanyoImagen, kTamanyoImagen};

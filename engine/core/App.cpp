@@ -409,6 +409,24 @@ Node* App::tapScreen(Vec2 pixel) {
     return tapCanvas(windowToCanvas(px, pixel));
 }
 
+Node* App::pointerDown(Vec2 pixel) {
+    pointerUp();
+    Vec2 px = windowSize();
+    if (px.x <= 0 || px.y <= 0) return nullptr;
+    const Vec2 p = windowToCanvas(px, pixel);
+    if (Node* hit = hitTest(p)) {
+        held_ = hit->handle();
+        for (auto& c : hit->components()) c->onHeld(true);
+    }
+    return tapCanvas(p);
+}
+
+void App::pointerUp() {
+    if (Node* n = held_.get())
+        for (auto& c : n->components()) c->onHeld(false);
+    held_.reset();
+}
+
 bool App::tapNode(const std::string& nameOrPath) {
     if (!scene_) return false;
     Busy busy(*this);

@@ -93,6 +93,10 @@ public:
     Node* tapCanvas(Vec2 canvasPoint);
     // A tap at window pixels (y down), converted to canvas units through the viewport.
     Node* tapScreen(Vec2 pixel);
+    // A finger or the mouse going down at window pixels: a tap (tapScreen) whose node is told
+    // it is held (a button keeps its pressed look) until pointerUp.
+    Node* pointerDown(Vec2 pixel);
+    void pointerUp();
     // Presses the button on the node found by name or path in the running scene (false when
     // missing, hidden or not interactable).
     bool tapNode(const std::string& nameOrPath);
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<AppInternals> internals_;
     std::map<std::type_index, std::weak_ptr<Component>> shared_;
     bool quit_ = false;
+    Handle<Node> held_;  // where the finger or mouse that is down went down
 };
 
 }  // namespace engine

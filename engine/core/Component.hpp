@@ -31,6 +31,8 @@ public:
     virtual bool moving() const { return false; }
     // Lays out the node's children (when they change and before drawing).
     virtual void arrange() {}
+    // A finger or the mouse went down on its node (true; the press follows) or lifted (false).
+    virtual void onHeld(bool /*down*/) {}
     // A press of its node (a tap that stopped there, or a test's press): true when it acted.
     virtual bool onPress() { return false; }
 

@@ -58,19 +58,24 @@ void WindowLoop::handle(const SDL_Event& e) {
             // Touches come as finger events; SDL's mouse copies of them are skipped.
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 Vec2 k = renderer_.pixelsPerPoint();
-                app_.tapScreen(
+                app_.pointerDown(
                     {static_cast<float>(e.button.x) * k.x, static_cast<float>(e.button.y) * k.y});
             }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                app_.pointerUp();
             break;
         case SDL_FINGERDOWN:
             if (app_.device().multiTouch || fingers_.empty()) {
                 Vec2 out = renderer_.outputSize();
-                app_.tapScreen({e.tfinger.x * out.x, e.tfinger.y * out.y});
+                app_.pointerDown({e.tfinger.x * out.x, e.tfinger.y * out.y});
             }
             fingers_.insert(e.tfinger.fingerId);
             break;
         case SDL_FINGERUP:
             fingers_.erase(e.tfinger.fingerId);
+            if (fingers_.empty()) app_.pointerUp();
             break;
         default:
             break;

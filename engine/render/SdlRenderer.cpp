@@ -258,7 +258,7 @@ void SdlRenderer::drawCalls(const std::vector<SDL_Rect>* rects) {
 
 void SdlRenderer::drawNode(Node& node, Press press) {
     if (!node.activeSelf()) return;
-    if (auto* button = node.get<Button>(); button && button->pressedTimer > 0.f) {
+    if (auto* button = node.get<Button>(); button && button->showsPressed()) {
         // A pressed button and everything on it shrink about its pivot and darken.
         Vec2 pivot = node.worldTransform().apply({0, 0});
         if (press.scale != 1.f) pivot = press.pivot + (pivot - press.pivot) * press.scale;

@@ -30,10 +30,14 @@ public:
     // interactable or nothing is bound.
     bool press();
 
-    // Pressed look: seconds left of the press animation (drawn darker and smaller).
+    // Pressed look (drawn darker and smaller): seconds left of the press animation, and
+    // while a finger or the mouse that pressed it is still down.
     float pressedTimer = 0.f;
+    bool held = false;
+    bool showsPressed() const { return held || pressedTimer > 0.f; }
 
     bool onPress() override { return press(); }
+    void onHeld(bool down) override { held = down; }
     TapRole tapRole() const override { return TapRole::Handler; }
     bool stepsEachFrame() const override { return pressedTimer > 0.f; }
     void frameStep(float, float realSeconds) override;

@@ -93,6 +93,26 @@ TEST_F(WidgetTest, ScreenPixelsMapToCanvasUnitsYUp) {
     EXPECT_EQ(app().tapScreen({540, 1920 - 1560}), h->node("locked"));
 }
 
+TEST_F(WidgetTest, AButtonLooksPressedAsLongAsTheFingerIsDown) {
+    auto* b = h->get<engine::Button>("card");
+    EXPECT_EQ(app().pointerDown({540, 960}), h->node("card"));
+    EXPECT_EQ(p->calls, (std::vector<std::string>{"A"}));  // it acts on the way down
+    h->advance(1.f);
+    EXPECT_TRUE(b->showsPressed()) << "still down after a second";
+    app().pointerUp();
+    EXPECT_FALSE(b->held);
+    h->advance(0.5f);
+    EXPECT_FALSE(b->showsPressed());
+    // A tap (down and up at once) shows the look only briefly; a finger down on nothing holds
+    // nothing.
+    app().tapScreen({540, 960});
+    EXPECT_TRUE(b->showsPressed());
+    h->advance(0.5f);
+    EXPECT_FALSE(b->showsPressed());
+    EXPECT_EQ(app().pointerDown({5, 5}), nullptr);
+    app().pointerUp();
+}
+
 TEST_F(WidgetTest, WideWindowsShowTheCanvasInACentredThreeByFourBand) {
     struct Case {
         Vec2 window, canvas;
