@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "Scripts/Registro.hpp"
@@ -14,6 +15,9 @@
 #include "engine/desktop/WindowLoop.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Widgets.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PageLoop.hpp"
+#endif
 
 namespace {
 
@@ -21,6 +25,9 @@ constexpr const char* kFirstScene = "InicioBienvenida";
 constexpr float kFrame = 1.f / 60.f;
 
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
@@ -79,13 +86,19 @@ int main(int argc, char** argv) {
     engine::AppConfig config;
     config.assetsDir = o.assetsDir.empty() ? QUIVELA_ASSETS_DIR : o.assetsDir;
     config.storePath = o.storePath;
+#ifdef __EMSCRIPTEN__
+    // The page's files: what the build packed, and the store kept in the browser's storage.
+    config.fontsDir = QUIVELA_FONTS_DIR;
+    if (config.storePath.empty()) config.storePath = engine::kPageStorePath;
+#endif
     config.seed = o.seed;
     config.headless = o.headless;
     config.windowWidth = o.width;
     config.windowHeight = o.height;
     config.audio = o.audio && !o.headless;
     config.language = o.language;
-    engine::App app(config);
+    auto owned = std::make_unique<engine::App>(config);
+    engine::App& app = *owned;
     engine::registerWidgets(app.widgets());
     quivela::RegistrarControladores(app.registry());
     if (!engine::attachMedia(app)) {
@@ -109,6 +122,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (o.headless) return runHeadless(app, o);
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames run the app from here on; main returns at once.
+    engine::runPageLoop(std::move(owned));
+#else
     engine::runWindowLoop(app);
+#endif
     return 0;
 }

@@ -1,13 +1,14 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the game need (fonts, xdg-open);
-# does nothing when all are there.
+# Installs the Debian packages the build, the tests and the game need (fonts, xdg-open), or
+# the packages named as arguments; does nothing when all are there.
 set -eu
 
-PACKAGES="build-essential cmake ninja-build pkg-config
+DEFAULT_PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
 libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-quicksand fonts-noto-color-emoji fonts-dejavu-core fontconfig xdg-utils"
+PACKAGES=${*:-$DEFAULT_PACKAGES}
 
 missing=""
 for p in $PACKAGES; do

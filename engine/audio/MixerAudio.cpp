@@ -218,6 +218,11 @@ int MixerAudio::play(const std::string& clip, bool loop, float volume) {
     Clip* c = find(clip);
     if (!device_ || !c) return -1;
     int id = nextId_++;
+#ifdef __EMSCRIPTEN__
+    // The page runs no threads (they would need cross-origin isolation): a clip is rendered
+    // here, on its first play.
+    if (!c->ready) setSamples(*c, render(c->score));
+#endif
     if (c->ready) {
         startOn(id, *c, loop, volume);
         return channelOf_.count(id) ? id : -1;

@@ -28,6 +28,7 @@ struct AppInternals;
 
 struct AppConfig {
     std::string assetsDir;   // folder holding scenes/, phrases/, Imagenes/, sounds/
+    std::string fontsDir;    // folder of the font files; empty: the system's fonts
     std::string storePath;   // settings database; empty: defaultSettingsPath()
     std::uint64_t seed = 0;  // 0: seeded from the wall clock at start-up
     bool headless = true;

@@ -1,5 +1,18 @@
 #pragma once
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::co {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::co
+#else
+// Older libc++ (the wasm toolchain's) has the coroutine types only under experimental.
+#include <experimental/coroutine>
+namespace engine::co {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::co
+#endif
 #include <exception>
 #include <functional>
 #include <memory>
@@ -19,14 +32,14 @@ public:
         float clockSeconds = 0.f;
         std::exception_ptr error;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using handle_type = std::coroutine_handle<promise_type>;
+    using handle_type = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(handle_type h) : h_(h) {}
@@ -58,7 +71,7 @@ private:
 struct Wait {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    void await_suspend(co::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().waitSeconds = seconds;
         h.promise().waitFrame = false;
         h.promise().clock = nullptr;
@@ -69,7 +82,7 @@ struct Wait {
 // co_await NextFrame{}: resume on the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    void await_suspend(co::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().waitFrame = true;
         h.promise().waitSeconds = 0.f;
         h.promise().clock = nullptr;
@@ -84,7 +97,7 @@ struct WaitOn {
     float seconds;
     std::function<float()> clock;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    void await_suspend(co::coroutine_handle<Routine::promise_type> h) const {
         h.promise().waitFrame = false;
         h.promise().waitSeconds = 0.f;
         h.promise().clock = clock;

@@ -25,6 +25,7 @@ struct SettingsStore::Impl {
     std::string trouble;  // the first reason the player's data is not kept
     bool troubleShown = false;
     std::function<void(const std::string&)> showTrouble;
+    std::function<void()> afterWrite;
 
     Impl(std::string p, Log& l) : path(std::move(p)), log(l) {
         OpenedStore opened = openSettingsFile(path, log);
@@ -46,7 +47,9 @@ struct SettingsStore::Impl {
     }
 
     // Every committed write and transaction ends here.
-    void committed() {}
+    void committed() {
+        if (afterWrite) afterWrite();
+    }
 
     // The outcome of a write that reached the database (outside a transaction: committed).
     // Inside a transaction a write on a session copy goes on; the commit reports.
@@ -199,6 +202,11 @@ std::optional<std::string> SettingsStore::quarantinedFile() const {
 
 bool SettingsStore::durable() const {
     return impl_->durable;
+}
+
+void SettingsStore::setAfterWrite(std::function<void()> hook) {
+    impl_->afterWrite = std::move(hook);
+    if (impl_->durable) impl_->committed();
 }
 
 void SettingsStore::onTrouble(std::function<void(const std::string&)> show) {

@@ -39,6 +39,12 @@ public:
     // Nested calls join the outer transaction.
     bool atomically(const std::function<bool()>& body);
 
+    // Runs after every change that reached the file: once per write outside a transaction and
+    // once per committed transaction; never after a failed write or a rollback. Setting it runs
+    // it once at once, for what the open wrote (the schema, a fresh store after a damaged one).
+    // The web build copies the file to the browser's storage from here.
+    void setAfterWrite(std::function<void()> hook);
+
     // Every key in the order of its first write (tests read the order of first-run writes).
     std::vector<std::string> keys() const;
     const std::string& path() const;

@@ -32,6 +32,15 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 constexpr auto kLockWait = std::chrono::seconds(2);
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+#ifdef __EMSCRIPTEN__
+// The page's SQLite has no WAL: a rollback journal, gone at each commit, so the one file is
+// whole whenever the page copies it to the browser's storage.
+constexpr const char* kJournalMode = "delete";
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalMode = "wal";
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=WAL";
+#endif
 
 // One value read from a store, whatever its shape.
 struct Row {
@@ -99,9 +108,9 @@ std::string integrity(sqlite3* db, int& rc) {
 Inspection inspect(sqlite3* db) {
     bool readOnly = sqlite3_db_readonly(db, "main") == 1;
     {
-        Statement mode(db, "PRAGMA journal_mode=WAL");
+        Statement mode(db, kJournalPragma);
         if (mode.step() != SQLITE_ROW) return failure(db, mode.rc(), "cannot read it");
-        if (mode.text(0) != "wal") readOnly = true;
+        if (mode.text(0) != kJournalMode) readOnly = true;
     }
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     int rc = SQLITE_OK;
@@ -414,9 +423,8 @@ private:
     bool writeFresh(const std::string& file, const Rows& rows) {
         int rc = SQLITE_OK;
         Connection db = openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
-        const bool ok = db && db.exec("PRAGMA journal_mode=WAL") &&
-                        db.exec("PRAGMA synchronous=FULL") && db.exec(kSettingsSchema) &&
-                        insertRows(db.get(), rows);
+        const bool ok = db && db.exec(kJournalPragma) && db.exec("PRAGMA synchronous=FULL") &&
+                        db.exec(kSettingsSchema) && insertRows(db.get(), rows);
         // Closing the last connection folds the journal into the file and removes it.
         const bool closed = sqlite3_close(db.release()) == SQLITE_OK;
         if (ok && closed) return true;

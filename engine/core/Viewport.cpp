@@ -22,4 +22,10 @@ Vec2 windowToCanvas(Vec2 window, Vec2 pixel) {
     return {(pixel.x - v.x) * k, (v.y + v.h - pixel.y) * k};
 }
 
+Vec2 canvasToWindow(Vec2 window, Vec2 point) {
+    const Rect v = canvasViewport(window);
+    const float k = v.w / kCanvasWidth;
+    return {v.x + point.x * k, v.y + v.h - point.y * k};
+}
+
 }  // namespace engine

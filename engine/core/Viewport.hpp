@@ -15,5 +15,7 @@ Rect canvasViewport(Vec2 window);
 Vec2 canvasSizeFor(Vec2 window);
 // A window pixel (y down) as a canvas point (y up).
 Vec2 windowToCanvas(Vec2 window, Vec2 pixel);
+// A canvas point (y up) as a window pixel (y down): the inverse of windowToCanvas.
+Vec2 canvasToWindow(Vec2 window, Vec2 point);
 
 }  // namespace engine

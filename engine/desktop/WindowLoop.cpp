@@ -24,9 +24,10 @@ double displayInterval(SDL_Window* window) {
 
 }  // namespace
 
-WindowLoop::WindowLoop(App& app, SdlRenderer& renderer)
+WindowLoop::WindowLoop(App& app, SdlRenderer& renderer, bool canQuit)
     : app_(app),
       renderer_(renderer),
+      canQuit_(canQuit),
       ticks_(static_cast<double>(SDL_GetPerformanceFrequency())),
       last_(SDL_GetPerformanceCounter()),
       interval_(displayInterval(renderer.window())),
@@ -39,7 +40,7 @@ WindowLoop::WindowLoop(App& app, SdlRenderer& renderer)
 void WindowLoop::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            app_.requestQuit();
+            if (canQuit_) app_.requestQuit();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -51,7 +52,7 @@ void WindowLoop::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if ((e.key.keysym.sym == SDLK_ESCAPE ||
                  e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
-                app_.device().backLeavesApp)
+                app_.device().backLeavesApp && canQuit_)
                 app_.requestQuit();
             break;
         case SDL_MOUSEBUTTONDOWN:

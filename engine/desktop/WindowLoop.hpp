@@ -15,9 +15,11 @@ class SdlRenderer;
 // nextWait() says: paced to the display while something moves, until an event or the next
 // timer on a still screen. Taps: the mouse, or one finger at a time unless the device allows
 // multi-touch. The back key (Escape, AC Back) quits when the device says it leaves the app.
+// A loop that cannot quit (a page, which cannot leave itself) ignores the close and the back
+// key; its host calls step() once a display frame and never wait().
 class WindowLoop {
 public:
-    WindowLoop(App& app, SdlRenderer& renderer);
+    WindowLoop(App& app, SdlRenderer& renderer, bool canQuit = true);
     // False once the app has asked to quit (the frame is then not run).
     bool step();
     FrameWait nextWait() const;
@@ -28,6 +30,7 @@ private:
 
     App& app_;
     SdlRenderer& renderer_;
+    bool canQuit_;
     std::set<SDL_FingerID> fingers_;
     double ticks_;
     Uint64 last_;

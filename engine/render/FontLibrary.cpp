@@ -1,8 +1,11 @@
 #include "engine/render/FontLibrary.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.hpp"
 
@@ -13,27 +16,31 @@ namespace {
 struct FaceSpec {
     const char* family;
     bool bold;
+    const char* file;
 };
 
 FaceSpec specOf(FontLibrary::Face face) {
     switch (face) {
         case FontLibrary::Face::Ui:
-            return {"Quicksand", false};
+            return {"Quicksand", false, "Quicksand-Regular.ttf"};
         case FontLibrary::Face::UiBold:
-            return {"Quicksand", true};
+            return {"Quicksand", true, "Quicksand-Bold.ttf"};
         case FontLibrary::Face::Fallback:
-            return {"DejaVu Sans", false};
+            return {"DejaVu Sans", false, "DejaVuSans.ttf"};
         case FontLibrary::Face::FallbackBold:
-            return {"DejaVu Sans", true};
+            return {"DejaVu Sans", true, "DejaVuSans-Bold.ttf"};
         case FontLibrary::Face::Emoji:
-            return {"Noto Color Emoji", false};
+            return {"Noto Color Emoji", false, "NotoColorEmoji.ttf"};
     }
-    return {"DejaVu Sans", false};
+    return {"DejaVu Sans", false, "DejaVuSans.ttf"};
 }
 
 }  // namespace
 
-FontLibrary::FontLibrary(Log& log) : log_(log) {
+FontLibrary::FontLibrary(Log& log, std::string folder) : log_(log), folder_(std::move(folder)) {
+#ifdef QUIVELA_FONTS_DIR
+    if (folder_.empty()) folder_ = QUIVELA_FONTS_DIR;
+#endif
     // Counted: each library holds SDL_ttf open until it goes, so two renderers can live at once.
     if (TTF_Init() != 0) log_.error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
@@ -43,7 +50,16 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
+const char* FontLibrary::fileName(Face face) {
+    return specOf(face).file;
+}
+
 std::string FontLibrary::findFile(const std::string& family, bool bold) {
+#ifdef __EMSCRIPTEN__
+    (void)family;
+    (void)bold;
+    return {};
+#else
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -64,13 +80,21 @@ std::string FontLibrary::findFile(const std::string& family, bool bold) {
     }
     FcPatternDestroy(pattern);
     return path;
+#endif
 }
 
 const std::string& FontLibrary::file(Face face) {
     auto it = files_.find(face);
     if (it != files_.end()) return it->second;
     FaceSpec spec = specOf(face);
-    std::string path = findFile(spec.family, spec.bold);
+    std::string path;
+    if (folder_.empty()) {
+        path = findFile(spec.family, spec.bold);
+    } else {
+        std::error_code ec;
+        std::string inFolder = folder_ + "/" + spec.file;
+        if (std::filesystem::is_regular_file(inFolder, ec)) path = inFolder;
+    }
     if (path.empty())
         log_.once(LogLevel::Warning, std::string("font:") + spec.family,
                   std::string("font not installed: ") + spec.family);

@@ -141,7 +141,7 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), 
     SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
     white_.reset(SDL_CreateTextureFromSurface(renderer_.get(), white.get()));
     SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
-    fonts_ = std::make_unique<FontLibrary>(log_);
+    fonts_ = std::make_unique<FontLibrary>(log_, options.fontsDir);
     text_ = std::make_unique<TextRasterizer>(*fonts_);
     sprites_ = std::make_unique<SpriteLibrary>(renderer_.get(), options.assetsDir, log_, *text_,
                                                options.rasterCache);

@@ -22,6 +22,7 @@ class Node;
 
 struct RendererOptions {
     std::string assetsDir;
+    std::string fontsDir;  // empty: fonts found through fontconfig
     bool headless = true;  // software renderer into a surface; else a resizable window
     int width = 540;       // window size in points, or the surface size in pixels
     int height = 960;

@@ -6,6 +6,9 @@
 #include "tests/testkit/Harness.hpp"
 
 TEST(DiskCache, PastItsLimitTheOldestFilesGo) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "file times in wasm have whole seconds: the three files tie";
+#endif
     quivela::test::TempDir dir;
     engine::DiskCache cache(dir.path() + "/c", 250);
     const std::string bytes(100, 'x');  // each file: these and a header

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SettingsStore.hpp"
@@ -225,4 +227,69 @@ TEST(HarnessStoreTest, ReopenKeepsTheStoreOfTheGame) {
     ASSERT_TRUE(h.store().setInt("datosInicialesCargados", 1));
     h.reopen();
     EXPECT_EQ(h.store().getInt("datosInicialesCargados"), 1);
+}
+
+TEST_F(StoreTest, AfterWriteHookRunsOncePerCommittedChange) {
+    SettingsStore s(path, log);
+    int calls = 0;
+    s.setAfterWrite([&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "setting the hook syncs what the open wrote";
+
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        bool ok;
+        int calls;
+    };
+    const Case cases[] = {
+        {"a write", [&] { return s.setInt("Monedas", 5); }, true, 1},
+        {"a text write", [&] { return s.setString("Nombre", "Ana"); }, true, 1},
+        {"a delete", [&] { return s.deleteKey("Nombre"); }, true, 1},
+        {"a transaction of three writes",
+         [&] {
+             return s.atomically([&] {
+                 return s.setInt("Monedas", 6) && s.setInt("NumeroRateo", 1) &&
+                        s.atomically([&] { return s.setInt("Rateado", 1); });
+             });
+         },
+         true, 1},
+        {"a rolled back transaction",
+         [&] { return s.atomically([&] { return s.setInt("Monedas", 7) && false; }); }, false, 0},
+        {"a transaction whose body throws",
+         [&] {
+             try {
+                 s.atomically([&]() -> bool {
+                     s.setInt("Monedas", 8);
+                     throw std::runtime_error("boom");
+                 });
+             } catch (const std::runtime_error&) {
+             }
+             return false;
+         },
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        int before = calls;
+        EXPECT_EQ(c.change(), c.ok) << c.what;
+        EXPECT_EQ(calls - before, c.calls) << c.what;
+    }
+    EXPECT_EQ(s.getInt("Monedas"), 6);
+
+    // A write the file refused (locked by someone else) is not a change either.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int before = calls;
+    EXPECT_FALSE(s.setInt("Monedas", 9));
+    EXPECT_FALSE(s.atomically([&] { return s.setInt("Monedas", 9); }));
+    EXPECT_EQ(calls, before);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // A store on a session copy keeps nothing: nothing to copy out.
+    SettingsStore session("", log);
+    int sessionCalls = 0;
+    session.setAfterWrite([&] { ++sessionCalls; });
+    session.setInt("Monedas", 1);
+    EXPECT_EQ(sessionCalls, 0);
 }

@@ -465,6 +465,11 @@ TEST_F(FlujoJuego, PanelFinalBarraYSubidaDeNivel) {
 // A settlement the store refuses (another program holds the file locked): the final panel
 // claims no record, level or coins that were not stored, and the failure is logged.
 TEST_F(FlujoJuego, PanelFinalSinGuardarMuestraLoQueHay) {
+#ifdef __EMSCRIPTEN__
+    // The page's store has no WAL, so the other program's lock stops its reads too (and no
+    // other program reaches the page's file).
+    GTEST_SKIP() << "a store without WAL cannot be read under another program's lock";
+#endif
     Veterano();
     ASSERT_TRUE(h.load("Encuentrame"));
     EmpezarJuego(h);

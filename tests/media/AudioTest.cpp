@@ -10,6 +10,13 @@
 #include "engine/core/Log.hpp"
 #include "tests/testkit/Harness.hpp"
 
+// SDL's dummy audio driver plays on a thread and wasm runs none: under node there is no device.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_AUDIO_DEVICE() GTEST_SKIP() << "no audio device in wasm"
+#else
+#define SKIP_WITHOUT_AUDIO_DEVICE() (void)0
+#endif
+
 namespace {
 
 std::string sounds() {
@@ -18,6 +25,7 @@ std::string sounds() {
 
 // Runs with SDL's dummy audio driver (set by the test runner): a device that plays in time.
 TEST(MixerAudio, PlaysAndStopsAClip) {
+    SKIP_WITHOUT_AUDIO_DEVICE();
     engine::Log log;
     log.echo = false;
     engine::MixerAudio audio(sounds(), log);
@@ -36,6 +44,7 @@ TEST(MixerAudio, PlaysAndStopsAClip) {
 }
 
 TEST(MixerAudio, AStoppedIdNeverStopsTheNextSoundOnItsChannel) {
+    SKIP_WITHOUT_AUDIO_DEVICE();
     engine::Log log;
     log.echo = false;
     engine::MixerAudio audio(sounds(), log);
@@ -138,6 +147,7 @@ TEST(SampleCache, KeepsSamplesByScoreAndRefusesDamagedFiles) {
 }
 
 TEST(MixerAudio, RendersOnlyWhatIsPlayedAndKeepsItForTheNextStart) {
+    SKIP_WITHOUT_AUDIO_DEVICE();
     quivela::test::TempDir dir;
     const std::string cacheDir = dir.path() + "/sounds";
     engine::Log log;

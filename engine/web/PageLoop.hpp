@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class App;
+
+// The store's file on the page: pre.js mounts the browser's storage (IndexedDB) at /data and
+// reads it in before main starts.
+inline constexpr const char* kPageStorePath = "/data/settings.db";
+
+// Hands the app to the page: from now on the browser's animation frames run the loop's turns
+// (a still screen draws nothing) and the app lives as long as the page. The store is copied to
+// the browser's storage after each change to it, and once at once for what the open wrote.
+// A page cannot leave itself: the back key and the window's close do not end the loop.
+void runPageLoop(std::unique_ptr<App> app);
+
+}  // namespace engine

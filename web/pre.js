@@ -1,0 +1,125 @@
+// Runs before the game's main: options from the address, the loading line, the canvas's
+// shape, the store kept in the browser's storage, and sound that starts with the first touch.
+
+// ?scene=Name&seed=N&lang=en&mute=1 become the binary's options; the binary checks them.
+Module['arguments'] = (function () {
+  var query = new URLSearchParams(window.location.search);
+  var args = [];
+  ['scene', 'seed', 'lang'].forEach(function (name) {
+    var value = query.get(name);
+    if (value) args.push('--' + name, value);
+  });
+  var mute = query.get('mute');
+  if (mute !== null && mute !== '0' && mute !== 'false') args.push('--mute');
+  return args;
+})();
+
+Module['canvas'] = document.getElementById('canvas');
+
+// The loading line: progress of the download, then gone with the first frame.
+(function () {
+  var line = document.getElementById('loading');
+  var english = /^en/.test(new URLSearchParams(window.location.search).get('lang') || '');
+  var word = english ? 'Loading…' : 'Cargando…';
+  Module['setStatus'] = function (text) {
+    if (!line || line.hidden) return;
+    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+    line.textContent = m ? word + ' ' + Math.floor((100 * m[1]) / m[2]) + ' %' : word;
+  };
+  Module['printErr'] = function (text) {
+    console.warn(text);
+    if (/^quivela: /.test(text) && line && !line.hidden) line.textContent = text;
+  };
+  Module['quivelaFirstFrame'] = function () {
+    Module['firstFrameMs'] = performance.now();
+    if (line) line.hidden = true;
+  };
+})();
+
+// The canvas: the page's height, at most 3 wide for 4 high, centred (the layout is portrait).
+// This listener comes before SDL's, so SDL reads the new size.
+(function () {
+  function fit() {
+    var canvas = Module['canvas'];
+    var h = window.innerHeight;
+    var w = Math.min(window.innerWidth, Math.floor((h * 3) / 4));
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+})();
+
+// The store: /data lives in IndexedDB; it is read in before main opens the store, and copied
+// out after each change (one copy at a time, one more if a change came meanwhile). Each copy
+// is one IndexedDB transaction of whole files, so the browser never holds half a commit.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('store');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('store: the browser storage cannot be read; progress is not kept', err);
+    removeRunDependency('store');
+  });
+});
+Module['quivelaSyncStore'] = (function () {
+  var running = false;
+  var again = false;
+  var warned = false;
+  var stamp = 0;
+  // IndexedDB keeps a file again only when its time changed, and times are in milliseconds:
+  // each copy first gives the files a time later than the last copy's, so no change made in
+  // the same millisecond as a copy is left out of the next one.
+  function restamp() {
+    stamp = Math.max(Date.now(), stamp + 1);
+    FS.readdir('/data').forEach(function (name) {
+      var path = '/data/' + name;
+      if (FS.isFile(FS.stat(path).mode)) FS.utime(path, stamp, stamp);
+    });
+  }
+  function copy() {
+    running = true;
+    restamp();
+    FS.syncfs(false, function (err) {
+      running = false;
+      Module['quivelaStoreCopies'] = (Module['quivelaStoreCopies'] || 0) + 1;
+      if (err && !warned) {
+        warned = true;
+        console.warn('store: cannot write the browser storage; progress is not kept', err);
+      }
+      if (again) {
+        again = false;
+        copy();
+      }
+    });
+  }
+  function sync() {
+    if (running) again = true;
+    else copy();
+  }
+  sync.idle = function () {
+    return !running && !again;
+  };
+  return sync;
+})();
+
+// wasm memory in bytes, for the smoke test's figures.
+Module['quivelaMemory'] = function () {
+  return wasmMemory.buffer.byteLength;
+};
+
+// SDL's audio hands its context here. Browsers start it suspended until a gesture: resume it
+// on a touch, click or key; and keep it quiet while the page is hidden.
+function autoResumeAudioContext(ctx) {
+  function resume() {
+    if (ctx.state === 'suspended' && !document.hidden) ctx.resume();
+  }
+  ['touchend', 'pointerup', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, resume, true);
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) ctx.suspend();
+    else ctx.resume();
+  });
+}

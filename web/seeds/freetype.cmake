@@ -1,0 +1,3 @@
+# Configure check results for emcc (emcc (Emscripten gcc/clang-like replacement + linker emulating GNU ld) 3.1.6 ()); made by web-deps.sh.
+set(HAVE_FCNTL_H "1" CACHE INTERNAL "")
+set(HAVE_UNISTD_H "1" CACHE INTERNAL "")
