@@ -101,7 +101,7 @@ std::string TextoDinero(float valor, const std::string& idioma) {
     if (const auto punto = s.find('.'); punto != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
-        if (s == "-0") s = "0";
+        if (s == "-0") s.erase(0, 1);
         if (const auto p = s.find('.'); p != std::string::npos && idioma == "es") s[p] = ',';
     }
     return s;

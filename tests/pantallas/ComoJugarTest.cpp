@@ -55,8 +55,9 @@ TEST(ComoJugar, LaTarjetaMuestraElIconoDelJuego) {
         const std::string& sprite = copia->get<engine::Image>()->sprite;
         EXPECT_FALSE(sprite.empty()) << escena;
         // A game's start card and how-to-play card show the same icon.
-        if (engine::Node* icono = h.app().scene()->findByName("iconoJuego"))
+        if (engine::Node* icono = h.app().scene()->findByName("iconoJuego")) {
             EXPECT_EQ(sprite, icono->get<engine::Image>()->sprite) << escena;
+        }
     }
 }
 
