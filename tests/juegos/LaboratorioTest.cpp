@@ -16,7 +16,6 @@ namespace quivela::test {
 namespace {
 
 constexpr char kEncendida[] = "Imagenes/Juegos/Laboratorio/botonEncendido2";
-constexpr char kApagada[] = "Imagenes/Juegos/Laboratorio/botonApagado2";
 
 // The lights to touch to light the whole board: Gaussian elimination over GF(2) on the
 // switching matrix (free unknowns left untouched).
