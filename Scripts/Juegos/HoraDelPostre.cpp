@@ -195,8 +195,7 @@ void HoraDelPostre::EmpezarFinDeRonda(bool marcas, engine::Node* titulo) {
     Mostrar(contenedorObjFinalRonda, true);
     Mostrar(tituloMemoriza, false);
     if (titulo) titulo->setActive(true);
-    finDeRonda_ =
-        StartRoutine(marcas ? PonerFigurasPanelFinal() : PonerFigurasPanelFinalCompleto());
+    StartRoutine(marcas ? PonerFigurasPanelFinal() : PonerFigurasPanelFinalCompleto());
 }
 
 // ---- Round ends ----

@@ -40,9 +40,6 @@ public:
     engine::Routine PonerFigurasPanelFinal();
     engine::Routine PonerFigurasPanelFinalCompleto();
 
-    // Whether a round-end routine is running.
-    bool FinDeRondaEnCurso() const { return finDeRonda_ && IsRoutineRunning(finDeRonda_); }
-
     int numeroRondas = 4;
     int numeroObjetosElegibles = 0;
     int numeroRondaJugando = 1;
@@ -78,8 +75,6 @@ private:
     void EmpezarFinDeRonda(bool marcas, engine::Node* titulo);
     engine::Node& CrearImagenTira(int id);
     void MarcarFallo(engine::Node& imagenTira);
-
-    engine::RoutineId finDeRonda_;
 };
 
 }  // namespace quivela
