@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Scripts/Claves.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
 #include "Scripts/ListaJuegos.hpp"
 #include "Scripts/PlanEntrenamiento.hpp"
 #include "Scripts/Visibilidad.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Scripts/Claves.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
 #include "Scripts/ListaJuegos.hpp"
 
 namespace quivela {

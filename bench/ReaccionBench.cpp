@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
-#include "Scripts/Juegos/NivelesPulsame.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
+#include "Scripts/Juegos/Pulsame/NivelesPulsame.hpp"
 #include "bench/EmpezarDesafio30.hpp"
 #include "engine/core/App.hpp"
 #include "tests/testkit/Harness.hpp"

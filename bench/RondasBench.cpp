@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Scripts/Juegos/AComer.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "Scripts/Juegos/TodoEnOrden.hpp"
 #include "bench/EmpezarDesafio30.hpp"
 #include "engine/core/App.hpp"

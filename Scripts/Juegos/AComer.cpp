@@ -1,6 +1,6 @@
 #include "Scripts/Juegos/AComer.hpp"
 
-#include "Scripts/Juegos/NivelesAComer.hpp"
+#include "Scripts/Juegos/AComer/NivelesAComer.hpp"
 #include "Scripts/Visibilidad.hpp"
 #include "engine/core/App.hpp"
 

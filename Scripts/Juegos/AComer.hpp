@@ -1,6 +1,6 @@
 #pragma once
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/RestauranteAComer.hpp"
+#include "Scripts/Juegos/AComer/RestauranteAComer.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 
 namespace quivela {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Fundido.hpp"
-#include "Scripts/Juegos/NivelesCualSoy.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/CualSoy/NivelesCualSoy.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/FormulasCualSoy.hpp"
+#include "Scripts/Juegos/CualSoy/FormulasCualSoy.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 
 namespace quivela {
 

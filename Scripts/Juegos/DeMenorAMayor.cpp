@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Fundido.hpp"
-#include "Scripts/Juegos/NivelesDeMenorAMayor.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/DeMenorAMayor/NivelesDeMenorAMayor.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Text.hpp"
 

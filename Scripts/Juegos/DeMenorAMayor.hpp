@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/RutinaPorPieza.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/Piezas/RutinaPorPieza.hpp"
 #include "engine/core/Math.hpp"
 
 namespace quivela {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/HuecosEscena.hpp"
-#include "Scripts/Juegos/NivelesDescubreme.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Descubreme/NivelesDescubreme.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

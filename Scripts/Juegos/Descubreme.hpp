@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/TableroDescubreme.hpp"
+#include "Scripts/Juegos/Descubreme/TableroDescubreme.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Routine.hpp"
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/Juegos/HuecosEscena.hpp"
-#include "Scripts/Juegos/NivelesDulceDefensa.hpp"
-#include "Scripts/Juegos/SecuenciasDulceDefensa.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
-#include "Scripts/Juegos/TextoEntero.hpp"
+#include "Scripts/Juegos/DulceDefensa/NivelesDulceDefensa.hpp"
+#include "Scripts/Juegos/DulceDefensa/SecuenciasDulceDefensa.hpp"
+#include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
+#include "Scripts/Juegos/Piezas/TextoEntero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 
 namespace quivela {
 

@@ -1,9 +1,9 @@
 #include "Scripts/Juegos/EnElEspejo.hpp"
 
-#include "Scripts/Juegos/HuecosEscena.hpp"
-#include "Scripts/Juegos/NivelesEnElEspejo.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/EnElEspejo/NivelesEnElEspejo.hpp"
+#include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 
 namespace quivela {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/TableroEnElEspejo.hpp"
+#include "Scripts/Juegos/EnElEspejo/TableroEnElEspejo.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 #include "engine/core/Behaviour.hpp"
 
 namespace quivela {

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "Scripts/Juegos/NivelesEncuentraMiPareja.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/EncuentraMiPareja/NivelesEncuentraMiPareja.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/NivelesEncuentrame.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Encuentrame/NivelesEncuentrame.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 
 namespace quivela {

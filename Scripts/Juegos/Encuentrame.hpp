@@ -1,6 +1,6 @@
 #pragma once
-#include "Scripts/Juegos/CartasEncuentrame.hpp"
-#include "Scripts/Juegos/ControladorJuego.hpp"
+#include "Scripts/Juegos/Encuentrame/CartasEncuentrame.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 
 namespace quivela {
 

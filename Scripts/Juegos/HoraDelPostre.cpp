@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Scripts/Juegos/NivelesHoraDelPostre.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/HoraDelPostre/NivelesHoraDelPostre.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"

@@ -1,9 +1,9 @@
 #include "Scripts/Juegos/IgualQueTu.hpp"
 
-#include "Scripts/Juegos/HuecosEscena.hpp"
-#include "Scripts/Juegos/NivelesIgualQueTu.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/IgualQueTu/NivelesIgualQueTu.hpp"
+#include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 
 namespace quivela {

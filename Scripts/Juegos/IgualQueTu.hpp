@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/TableroIgualQueTu.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/IgualQueTu/TableroIgualQueTu.hpp"
 #include "engine/core/Behaviour.hpp"
 
 namespace quivela {

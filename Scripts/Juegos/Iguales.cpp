@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Fundido.hpp"
-#include "Scripts/Juegos/NivelesIguales.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Iguales/NivelesIguales.hpp"
+#include "Scripts/Juegos/Piezas/Fundido.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
 

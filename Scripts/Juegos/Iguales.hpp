@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/FiguraIguales.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/Iguales/FiguraIguales.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/ui/Image.hpp"
 

@@ -1,9 +1,9 @@
 #include "Scripts/Juegos/Laboratorio.hpp"
 
-#include "Scripts/Juegos/HuecosEscena.hpp"
-#include "Scripts/Juegos/NivelesLaboratorio.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/TableroLaboratorio.hpp"
+#include "Scripts/Juegos/Laboratorio/NivelesLaboratorio.hpp"
+#include "Scripts/Juegos/Laboratorio/TableroLaboratorio.hpp"
+#include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
 #include "Scripts/Visibilidad.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"

@@ -1,6 +1,6 @@
 #include "Scripts/Juegos/LlevameACasa.hpp"
 
-#include "Scripts/Juegos/NivelesLlevameACasa.hpp"
+#include "Scripts/Juegos/LlevameACasa/NivelesLlevameACasa.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Scene.hpp"
 

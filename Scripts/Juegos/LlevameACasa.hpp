@@ -1,6 +1,6 @@
 #pragma once
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/JuegoLlevameACasa.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/LlevameACasa/JuegoLlevameACasa.hpp"
 
 namespace quivela {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Fundido.hpp"
-#include "Scripts/Juegos/NivelesPulsame.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Pulsame/NivelesPulsame.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/NivelesRepetidos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
+#include "Scripts/Juegos/Repetidos/NivelesRepetidos.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 

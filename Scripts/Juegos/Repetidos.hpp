@@ -2,8 +2,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/RutinaPorPieza.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/Piezas/RutinaPorPieza.hpp"
 
 namespace quivela {
 

@@ -4,12 +4,12 @@
 #include <numeric>
 #include <string>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Fundido.hpp"
-#include "Scripts/Juegos/NivelesSigueElCamino.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/SorteosSigueElCamino.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
+#include "Scripts/Juegos/SigueElCamino/NivelesSigueElCamino.hpp"
+#include "Scripts/Juegos/SigueElCamino/SorteosSigueElCamino.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/ui/Animator.hpp"

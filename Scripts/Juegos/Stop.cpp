@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Fundido.hpp"
-#include "Scripts/Juegos/NivelesStop.hpp"
-#include "Scripts/Juegos/Sorteos.hpp"
-#include "Scripts/Juegos/SorteosStop.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
-#include "Scripts/Juegos/TextoEntero.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Piezas/Sorteos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
+#include "Scripts/Juegos/Piezas/TextoEntero.hpp"
+#include "Scripts/Juegos/Stop/NivelesStop.hpp"
+#include "Scripts/Juegos/Stop/SorteosStop.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"

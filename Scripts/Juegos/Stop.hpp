@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
 
 namespace quivela {
 

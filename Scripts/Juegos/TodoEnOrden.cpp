@@ -1,6 +1,6 @@
 #include "Scripts/Juegos/TodoEnOrden.hpp"
 
-#include "Scripts/Juegos/NivelesTodoEnOrden.hpp"
+#include "Scripts/Juegos/TodoEnOrden/NivelesTodoEnOrden.hpp"
 
 namespace quivela {
 

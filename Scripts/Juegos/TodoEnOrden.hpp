@@ -1,6 +1,6 @@
 #pragma once
-#include "Scripts/Juegos/ControladorJuego.hpp"
-#include "Scripts/Juegos/JuegoTodoEnOrden.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/TodoEnOrden/JuegoTodoEnOrden.hpp"
 
 namespace quivela {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Scripts/Juegos/AComer.hpp"
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/CuentasAComer.hpp"
-#include "Scripts/Juegos/NivelesAComer.hpp"
+#include "Scripts/Juegos/AComer/CuentasAComer.hpp"
+#include "Scripts/Juegos/AComer/NivelesAComer.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/Animator.hpp"

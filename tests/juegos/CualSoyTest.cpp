@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scripts/Juegos/CualSoy.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"

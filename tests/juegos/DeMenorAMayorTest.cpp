@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
-#include "Scripts/Juegos/NivelesDeMenorAMayor.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/DeMenorAMayor/NivelesDeMenorAMayor.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/AudioSource.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Scripts/Juegos/Descubreme.hpp"
-#include "Scripts/Juegos/NivelesDescubreme.hpp"
-#include "Scripts/Juegos/TableroDescubreme.hpp"
+#include "Scripts/Juegos/Descubreme/NivelesDescubreme.hpp"
+#include "Scripts/Juegos/Descubreme/TableroDescubreme.hpp"
 #include "Scripts/TablaNiveles.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/AudioSource.hpp"

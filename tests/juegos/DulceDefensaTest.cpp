@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scripts/Juegos/DulceDefensa.hpp"
-#include "Scripts/Juegos/TextoEntero.hpp"
+#include "Scripts/Juegos/Piezas/TextoEntero.hpp"
 #include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Scripts/Juegos/EnElEspejo.hpp"
-#include "Scripts/Juegos/NivelesEnElEspejo.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
-#include "Scripts/Juegos/TableroEnElEspejo.hpp"
+#include "Scripts/Juegos/EnElEspejo/NivelesEnElEspejo.hpp"
+#include "Scripts/Juegos/EnElEspejo/TableroEnElEspejo.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Button.hpp"

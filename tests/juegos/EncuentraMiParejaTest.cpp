@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Scripts/Juegos/EncuentraMiPareja.hpp"
-#include "Scripts/Juegos/NivelesEncuentraMiPareja.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/EncuentraMiPareja/NivelesEncuentraMiPareja.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/juegos/Entorno.hpp"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Juegos/ControladorJuego.hpp"
 #include "Scripts/Juegos/Encuentrame.hpp"
-#include "Scripts/Juegos/GranjasLlevameACasa.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Flujo/ControladorJuego.hpp"
+#include "Scripts/Juegos/LlevameACasa/GranjasLlevameACasa.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/testkit/Harness.hpp"

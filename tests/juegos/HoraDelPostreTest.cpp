@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Scripts/Juegos/HoraDelPostre.hpp"
-#include "Scripts/Juegos/NivelesHoraDelPostre.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/HoraDelPostre/NivelesHoraDelPostre.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/juegos/Entorno.hpp"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Scripts/Juegos/IgualQueTu.hpp"
-#include "Scripts/Juegos/NivelesIgualQueTu.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
-#include "Scripts/Juegos/TableroIgualQueTu.hpp"
+#include "Scripts/Juegos/IgualQueTu/NivelesIgualQueTu.hpp"
+#include "Scripts/Juegos/IgualQueTu/TableroIgualQueTu.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/AudioSource.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Scripts/Juegos/Laboratorio.hpp"
-#include "Scripts/Juegos/NivelesLaboratorio.hpp"
-#include "Scripts/Juegos/TableroLaboratorio.hpp"
+#include "Scripts/Juegos/Laboratorio/NivelesLaboratorio.hpp"
+#include "Scripts/Juegos/Laboratorio/TableroLaboratorio.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneCheck.hpp"
 #include "engine/ui/Image.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Scripts/Juegos/LlevameACasa.hpp"
-#include "Scripts/Juegos/NivelesLlevameACasa.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/LlevameACasa/NivelesLlevameACasa.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Image.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Juegos/NivelesPulsame.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
+#include "Scripts/Juegos/Pulsame/NivelesPulsame.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/AudioSource.hpp"

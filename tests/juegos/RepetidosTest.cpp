@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Juegos/NivelesRepetidos.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "Scripts/Juegos/Repetidos.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Repetidos/NivelesRepetidos.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/juegos/Entorno.hpp"
 

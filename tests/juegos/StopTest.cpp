@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "Scripts/Juegos/SorteosStop.hpp"
 #include "Scripts/Juegos/Stop.hpp"
+#include "Scripts/Juegos/Stop/SorteosStop.hpp"
 #include "engine/ui/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/juegos/Entorno.hpp"

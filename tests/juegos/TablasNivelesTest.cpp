@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Juegos/FilaNivel.hpp"
-#include "Scripts/Juegos/NivelesAComer.hpp"
-#include "Scripts/Juegos/NivelesCualSoy.hpp"
-#include "Scripts/Juegos/NivelesDeMenorAMayor.hpp"
-#include "Scripts/Juegos/NivelesDulceDefensa.hpp"
-#include "Scripts/Juegos/NivelesEnElEspejo.hpp"
-#include "Scripts/Juegos/NivelesEncuentrame.hpp"
-#include "Scripts/Juegos/NivelesIgualQueTu.hpp"
-#include "Scripts/Juegos/NivelesIguales.hpp"
-#include "Scripts/Juegos/NivelesLaboratorio.hpp"
-#include "Scripts/Juegos/NivelesLlevameACasa.hpp"
-#include "Scripts/Juegos/NivelesPulsame.hpp"
-#include "Scripts/Juegos/NivelesSigueElCamino.hpp"
-#include "Scripts/Juegos/NivelesStop.hpp"
-#include "Scripts/Juegos/NivelesTodoEnOrden.hpp"
+#include "Scripts/Juegos/AComer/NivelesAComer.hpp"
+#include "Scripts/Juegos/CualSoy/NivelesCualSoy.hpp"
+#include "Scripts/Juegos/DeMenorAMayor/NivelesDeMenorAMayor.hpp"
+#include "Scripts/Juegos/DulceDefensa/NivelesDulceDefensa.hpp"
+#include "Scripts/Juegos/EnElEspejo/NivelesEnElEspejo.hpp"
+#include "Scripts/Juegos/Encuentrame/NivelesEncuentrame.hpp"
+#include "Scripts/Juegos/Flujo/FilaNivel.hpp"
+#include "Scripts/Juegos/IgualQueTu/NivelesIgualQueTu.hpp"
+#include "Scripts/Juegos/Iguales/NivelesIguales.hpp"
+#include "Scripts/Juegos/Laboratorio/NivelesLaboratorio.hpp"
+#include "Scripts/Juegos/LlevameACasa/NivelesLlevameACasa.hpp"
+#include "Scripts/Juegos/Pulsame/NivelesPulsame.hpp"
+#include "Scripts/Juegos/SigueElCamino/NivelesSigueElCamino.hpp"
+#include "Scripts/Juegos/Stop/NivelesStop.hpp"
+#include "Scripts/Juegos/TodoEnOrden/NivelesTodoEnOrden.hpp"
 
 namespace quivela {
 namespace {

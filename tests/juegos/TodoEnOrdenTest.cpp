@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/NivelesTodoEnOrden.hpp"
-#include "Scripts/Juegos/SecuenciaTodoEnOrden.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/TodoEnOrden.hpp"
+#include "Scripts/Juegos/TodoEnOrden/NivelesTodoEnOrden.hpp"
+#include "Scripts/Juegos/TodoEnOrden/SecuenciaTodoEnOrden.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/AudioSource.hpp"

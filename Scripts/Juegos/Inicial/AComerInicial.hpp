@@ -1,6 +1,6 @@
 #pragma once
+#include "Scripts/Juegos/AComer/RestauranteAComer.hpp"
 #include "Scripts/Juegos/Inicial/ControladorEvaluacion.hpp"
-#include "Scripts/Juegos/RestauranteAComer.hpp"
 
 namespace quivela {
 

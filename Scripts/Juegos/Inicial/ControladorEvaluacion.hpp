@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Scripts/Juegos/NucleoJuego.hpp"
+#include "Scripts/Juegos/Flujo/NucleoJuego.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace quivela {

@@ -1,7 +1,7 @@
 #include "Scripts/Juegos/Inicial/EncuentrameInicial.hpp"
 
-#include "Scripts/Juegos/ColoresRespuesta.hpp"
-#include "Scripts/Juegos/Tablero.hpp"
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 
 namespace quivela {

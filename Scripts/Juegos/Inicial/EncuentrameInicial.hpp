@@ -1,5 +1,5 @@
 #pragma once
-#include "Scripts/Juegos/CartasEncuentrame.hpp"
+#include "Scripts/Juegos/Encuentrame/CartasEncuentrame.hpp"
 #include "Scripts/Juegos/Inicial/ControladorEvaluacion.hpp"
 
 namespace quivela {

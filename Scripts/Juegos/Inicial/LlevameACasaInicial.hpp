@@ -1,6 +1,6 @@
 #pragma once
 #include "Scripts/Juegos/Inicial/ControladorEvaluacion.hpp"
-#include "Scripts/Juegos/JuegoLlevameACasa.hpp"
+#include "Scripts/Juegos/LlevameACasa/JuegoLlevameACasa.hpp"
 
 namespace quivela {
 

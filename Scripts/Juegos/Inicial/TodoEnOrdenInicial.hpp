@@ -1,6 +1,6 @@
 #pragma once
 #include "Scripts/Juegos/Inicial/ControladorEvaluacion.hpp"
-#include "Scripts/Juegos/JuegoTodoEnOrden.hpp"
+#include "Scripts/Juegos/TodoEnOrden/JuegoTodoEnOrden.hpp"
 
 namespace quivela {
 
