@@ -12,6 +12,7 @@
 #include "Scripts/Registro.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
+#include "engine/core/UserDirs.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/render/SdlRenderer.hpp"
 #include "engine/ui/Image.hpp"
@@ -46,7 +47,7 @@ std::unique_ptr<engine::App> makeApp(int width, int height) {
     auto app = std::make_unique<engine::App>(config);
     engine::registerWidgets(app->widgets());
     quivela::RegistrarControladores(app->registry());
-    engine::attachMedia(*app);
+    engine::attachMedia(*app, {engine::userCacheDir(), {}});
     return app;
 }
 
