@@ -136,7 +136,7 @@ void DiskCache::store(const std::string& key, std::string_view bytes) const {
     if (!total_)
         total_ = trim(limit_);
     else
-        *total_ += sizeof h + stored.size() - std::min<std::uintmax_t>(replaced, *total_);
+        *total_ = *total_ - std::min(replaced, *total_) + sizeof h + stored.size();
     // Trimmed below the limit, so that the next writes do not each scan the folder.
     if (*total_ > limit_) total_ = trim(limit_ - limit_ / 8);
 }

@@ -27,7 +27,6 @@ public:
 
     std::filesystem::path fileFor(const std::string& key) const;
     bool enabled() const { return !dir_.empty(); }
-    std::uintmax_t limit() const { return limit_; }
 
 private:
     // Removes files of earlier formats, files unused for long, then the least recently used

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::uintmax_t kScreens = 2;  // compressed rasters: many screens' worth of pictures
+// Two screens of raw pixels hold, compressed, many screens' worth of pictures.
+constexpr std::uintmax_t kScreens = 2;
 constexpr std::uintmax_t kFloor = 8u << 20;
 constexpr std::uintmax_t kHardCap = 32u << 20;
 
