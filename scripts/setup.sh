@@ -5,7 +5,7 @@ set -eu
 
 DEFAULT_PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev
+libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev libzstd-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-quicksand fonts-noto-color-emoji fonts-dejavu-core fontconfig xdg-utils"
 PACKAGES=${*:-$DEFAULT_PACKAGES}

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "engine/core/DiskCache.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/EmojiTable.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/render/RasterCache.hpp"
 #include "engine/render/SdlPtr.hpp"
 #include "engine/render/TextRasterizer.hpp"
 
@@ -17,8 +17,8 @@ class Log;
 // Sprites by resource path: assets/<path>.svg rasterised at the size drawn (in steps of a few
 // pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table.
 // Textures are cached across scene loads within a memory budget (least recently drawn go
-// first). Rasterised SVGs are also kept
-// on disk, by the sized SVG's text and the rasteriser's version.
+// first). Rasterised SVGs are also kept on disk (RasterCache), by the sized SVG's text and the
+// rasteriser's version, within a limit in proportion to the renderer's output.
 class SpriteLibrary {
 public:
     struct Sprite {
@@ -55,13 +55,13 @@ private:
     };
     const Source& source(const std::string& path);
     Entry makeEntry(const std::string& path, const Source& src, int w, int h);
-    SurfacePtr rasterise(const std::string& sizedSvg);
+    SurfacePtr rasterise(const std::string& path, const std::string& sizedSvg);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     Log& log_;
     TextRasterizer& text_;
-    DiskCache rasters_;
+    RasterCache rasters_;
     EmojiTable emoji_;
     std::map<std::string, Source> sources_;
     FrameCache<Entry> cache_;
