@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxRects = 12;
+constexpr int kMaxRects = 64;
 constexpr double kMostOfTheFrame = 0.6;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {

@@ -11,6 +11,7 @@
 #include "engine/core/Node.hpp"
 #include "engine/core/Viewport.hpp"
 #include "engine/render/RendererChoice.hpp"
+#include "engine/render/SoftwareBlend.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -235,6 +236,7 @@ void SdlRenderer::drawCalls(const std::vector<SDL_Rect>* rects) {
                 SDL_Rect covered = coverage(c);
                 if (!SDL_HasIntersection(&covered, &area)) continue;
             }
+            if (keepsPixels_ && blendOurselves(c, area)) continue;
             if (c.drawn) {
                 // Where SDL would have put the stretch: the destination truncated to pixels.
                 const SDL_Rect at = coverage(c);
@@ -254,6 +256,23 @@ void SdlRenderer::drawCalls(const std::vector<SDL_Rect>* rects) {
         }
     }
     if (rects) SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool SdlRenderer::blendOurselves(const DrawCall& c, const SDL_Rect& clip) {
+    const Color8 m = c.mod;
+    if ((m.r & m.g & m.b & m.a) == 255 || c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
+    const SDL_Rect at = coverage(c);
+    SDL_Texture* texture = c.drawn ? c.drawn : c.texture;
+    const SDL_Rect src = c.drawn ? SDL_Rect{0, 0, at.w, at.h} : c.src;
+    if (src.w != at.w || src.h != at.h) return false;  // a stretch: SDL's
+    SDL_Surface* target = surface_ ? surface_.get() : SDL_GetWindowSurface(window_.get());
+    Uint32 format = 0;
+    int pitch = 0;
+    const Uint32* pixels = texturePixels(texture, format, pitch);
+    if (!pixels || !target) return false;
+    SDL_RenderFlush(renderer_.get());  // what SDL has queued lies below
+    pixels += static_cast<long>(src.y) * (pitch / 4) + src.x;
+    return blendModulated(pixels, format, pitch, src.w, src.h, target, {at.x, at.y}, clip, m);
 }
 
 void SdlRenderer::drawNode(Node& node, Press press) {
@@ -513,7 +532,7 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
         SurfacePtr s = text_->render(shown, label->font == "emoji", label->bold, px, label->align,
                                      Color8{c.r, c.g, c.b, 255});
         if (s) {
-            out.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), s.get()));
+            out.texture = readableTexture(renderer_.get(), s.get());
             out.w = s->w;
             out.h = s->h;
             if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);

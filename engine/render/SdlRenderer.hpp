@@ -90,6 +90,9 @@ private:
     void gatherScene(App& app);
     // The shown list, over the whole frame or only within `rects`.
     void drawCalls(const std::vector<SDL_Rect>* rects = nullptr);
+    // A tinted or fading plain copy of a readable texture, blended by SoftwareBlend within
+    // `clip`; false where SDL draws it.
+    bool blendOurselves(const DrawCall& c, const SDL_Rect& clip);
     void drawNode(Node& node, Press press);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
