@@ -2,52 +2,28 @@
 // countdown, with the game's own motion and a player's tap on its board every half second.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/Juegos/Flujo/NucleoJuego.hpp"
+#include "Scripts/TablaJuegos.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/ui/Button.hpp"
+#include "tests/testkit/EmpezarDesafio30.hpp"
 #include "tests/testkit/Harness.hpp"
+#include "tests/testkit/Player.hpp"
 
 namespace {
 
+using quivela::test::EmpezarDesafio30;
 using quivela::test::Harness;
+using quivela::test::tapRandomButton;
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kFramesBetweenTaps = 30;
 constexpr int kWarmFrames = 300;   // new pictures rasterised, kept copies made
 constexpr int kTimedFrames = 600;  // the same ten seconds of play at every size
-
-const char* const kGames[] = {"AComer",        "CualSoy",    "DeMenorAMayor",     "Descubreme",
-                              "DulceDefensa",  "EnElEspejo", "EncuentraMiPareja", "Encuentrame",
-                              "HoraDelPostre", "IgualQueTu", "Iguales",           "Laboratorio",
-                              "LlevameACasa",  "Pulsame",    "Repetidos",         "SigueElCamino",
-                              "Stop",          "TodoEnOrden"};
-
-// The game in play at Desafio level 30 (its record set, so play starts without how-to).
-quivela::NucleoJuego& startPlay(Harness& h, const std::string& game) {
-    h.store().setInt("Dificultad", 2);
-    h.store().setInt("NivelJuegoDesafio" + game, 30);
-    h.store().setInt(game + "RecordDesafio", 1);
-    h.load(game);
-    h.press("botonJugar");
-    h.advance(3.5f, kFrame);
-    return *static_cast<quivela::NucleoJuego*>(h.app().scene()->controller());
-}
-
-// The centres of the board's buttons a player could tap now (the pause button aside).
-void tappable(engine::Node& node, std::vector<engine::Vec2>& out) {
-    if (!node.activeSelf()) return;
-    if (auto* b = node.get<engine::Button>(); b && b->interactable && b->action != "BotonPause") {
-        engine::Rect r = node.worldRect();
-        out.push_back({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-    }
-    for (const auto& c : node.children()) tappable(*c, out);
-}
 
 void playFrame(benchmark::State& state, const std::string& game, int width) {
     quivela::test::HarnessOptions options;
@@ -55,27 +31,25 @@ void playFrame(benchmark::State& state, const std::string& game, int width) {
     options.windowWidth = width;
     options.windowHeight = width * 16 / 9;
     Harness h(options);
-    quivela::NucleoJuego* play = &startPlay(h, game);
+    auto start = [&] { return &EmpezarDesafio30<quivela::NucleoJuego>(h, game); };
+    quivela::NucleoJuego* play = start();
     const float clock = play->time;
     engine::Random random(7);
     long frame = 0, restarts = 0;
     auto step = [&] {
         play->time = clock;  // the clock never runs out
-        if (++frame % kFramesBetweenTaps == 0 && play->panelJuego) {
-            std::vector<engine::Vec2> at;
-            tappable(*play->panelJuego, at);
-            if (!at.empty()) h.tapAt(at[random.range(0, static_cast<int>(at.size()))]);
-        }
+        if (++frame % kFramesBetweenTaps == 0 && play->panelJuego)
+            tapRandomButton(h, *play->panelJuego, random);
         h.frames(1, kFrame);
     };
     for (int i = 0; i < kWarmFrames; ++i) {
-        if (play->acabado) play = &startPlay(h, game);
+        if (play->acabado) play = start();
         step();
     }
     for (auto _ : state) {
         if (play->acabado) {
             state.PauseTiming();
-            play = &startPlay(h, game);
+            play = start();
             ++restarts;
             state.ResumeTiming();
         }
@@ -85,7 +59,8 @@ void playFrame(benchmark::State& state, const std::string& game, int width) {
 }
 
 const bool registered = [] {
-    for (const std::string game : kGames) {
+    for (const quivela::Juegos& juego : quivela::TablaJuegos()) {
+        const std::string& game = juego.nombreJuego;
         std::vector<int> widths{540, 1080};
         if (game == "Pulsame") widths.push_back(2160);
         for (int width : widths)
