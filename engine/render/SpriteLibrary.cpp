@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/SoftwareBlend.hpp"
 #include "engine/render/SvgSizing.hpp"
 
 namespace engine {
@@ -114,7 +115,7 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
     }
     if (src.kind != Source::Svg && surface->h > 0)
         entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    entry.texture = readableTexture(renderer_, surface.get());
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     return entry;
 }
