@@ -35,6 +35,9 @@ NucleoJuego::~NucleoJuego() = default;
 
 void NucleoJuego::Awake() {
     app().claimShared(*this);
+    // With no clock shown the score stands alone, in the middle of the bar.
+    if (puntuacionText && !(tiempoText && tiempoText->node().activeSelf()))
+        puntuacionText->node().rect().anchoredPosition.x = 0.f;
 }
 
 void NucleoJuego::Update() {
