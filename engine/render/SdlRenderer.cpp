@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedDarken = 0.8f;
-constexpr float kMeasurePx = 100.f;  // labels are measured at this size and scaled
 const Color8 kBackground{0xFF, 0xF4, 0xE6, 0xFF};
 
 Uint8 channel(float v) {
@@ -182,11 +181,15 @@ Vec2 SdlRenderer::pixelsPerPoint() const {
 Vec2 SdlRenderer::measureText(const std::string& text, const std::string& font, float size,
                               bool bold) {
     if (text.empty() || size <= 0) return {0, 0};
-    std::string key = font + (bold ? "|b|" : "|r|") + text;
-    Vec2 at100 = measureCache_.get(key, [&] {
-        return text_->measure(text, font == "emoji", bold, static_cast<int>(kMeasurePx));
-    });
-    return at100 * (size / kMeasurePx);
+    // At the whole pixel size it is drawn at: hinted glyphs make a small size wider than a
+    // large one scaled down.
+    const float perUnit = canvasViewport(outputSize()).w / kCanvasWidth;
+    if (perUnit <= 0.f) return {0, 0};
+    const int px = std::max(1, static_cast<int>(std::lround(size * perUnit)));
+    std::string key = font + (bold ? "|b|" : "|r|") + std::to_string(px) + "|" + text;
+    Vec2 pixels =
+        measureCache_.get(key, [&] { return text_->measure(text, font == "emoji", bold, px); });
+    return pixels * (1.f / perUnit);
 }
 
 void SdlRenderer::draw(App& app) {
