@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+// Relative luminance of an sRGB colour (alpha ignored), 0 for black to 1 for white.
+float relativeLuminance(Color c);
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
+float contrastRatio(Color a, Color b);
+// `c` blended by its alpha over the opaque `behind`.
+Color over(Color behind, Color c);
+
+}  // namespace engine
