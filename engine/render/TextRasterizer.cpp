@@ -188,11 +188,11 @@ SurfacePtr TextRasterizer::render(const std::string& text, bool emojiFont, bool 
         }
         if (underline) {
             // Under the baseline, within the descent, as wide as the line.
-            const int thick = std::max(1, px / 14);
+            const int thick = std::max(1, px / 12);
             SDL_Rect bar{align == HAlign::Left    ? 0
                          : align == HAlign::Right ? width - line.width
                                                   : (width - line.width) / 2,
-                         std::min(top + baseline + std::max(1, px / 10), height - thick),
+                         std::min(top + baseline + std::max(1, px / 20), height - thick),
                          line.width, thick};
             SDL_FillRect(out.get(), &bar, SDL_MapRGBA(out->format, color.r, color.g, color.b, 255));
         }
