@@ -22,6 +22,12 @@ float contrastRatio(Color a, Color b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
+Color readableOn(Color background) {
+    background.a = 1.f;
+    const Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
 Color over(Color behind, Color c) {
     return {behind.r + (c.r - behind.r) * c.a, behind.g + (c.g - behind.g) * c.a,
             behind.b + (c.b - behind.b) * c.a, 1.f};

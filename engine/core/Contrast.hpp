@@ -7,6 +7,8 @@ namespace engine {
 float relativeLuminance(Color c);
 // The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
 float contrastRatio(Color a, Color b);
+// Black or white, whichever stands further from the opaque `background`.
+Color readableOn(Color background);
 // `c` blended by its alpha over the opaque `behind`.
 Color over(Color behind, Color c);
 
