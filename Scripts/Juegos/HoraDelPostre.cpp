@@ -16,6 +16,8 @@ namespace {
 constexpr float kPaso = 0.25f;        // between the strip's pictures and marks
 constexpr float kVueloCuenta = 1.2f;  // the count's flight to its indicator
 constexpr int kColumnasTablero = 6;
+// A picture in its 165-unit slot, with room around it to be told from its neighbours.
+constexpr float kLadoImagen = 145.f;
 constexpr char kMarcaFallo[] = "Imagenes/Juegos/COMUN/Fallo";
 const engine::Color kIndicadorHecho{0, 1, 0, 0.5f};
 const engine::Color kCuentaHecha = engine::Color::from8(43, 36, 56);
@@ -104,6 +106,7 @@ void HoraDelPostre::RellenamosPanelJuegoConHuecos() {
         diseno.imagen.emplace();
         diseno.imagen->giro = static_cast<float>(random.range(0, 361));
         diseno.imagen->visible = false;
+        diseno.imagen->tamano = {kLadoImagen, kLadoImagen};
         engine::Node& hueco = CrearCelda(*contenedorObjetoCentral, diseno,
                                          [this](engine::Node& h) { ObjetoClicado(h); });
         listaHuecosPanelGO.push_back(hueco.handle());
