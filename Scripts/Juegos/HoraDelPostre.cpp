@@ -16,10 +16,11 @@ namespace {
 constexpr float kPaso = 0.25f;        // between the strip's pictures and marks
 constexpr float kVueloCuenta = 1.2f;  // the count's flight to its indicator
 constexpr int kColumnasTablero = 6;
-// A picture in its 165-unit slot, with room around it to be told from its neighbours.
-constexpr float kLadoImagen = 145.f;
 constexpr char kMarcaFallo[] = "Imagenes/Juegos/COMUN/Fallo";
 const engine::Color kIndicadorHecho{0, 1, 0, 0.5f};
+// The round being played stands out in the game's accent; rounds to come stay white.
+const engine::Color kIndicadorActual = engine::Color::from8(0xC2, 0x41, 0x0C);
+const engine::Color kIndicadorPorJugar{1, 1, 1, 1};
 const engine::Color kCuentaHecha = engine::Color::from8(43, 36, 56);
 
 void Mostrar(const engine::Handle<engine::Node>& nodo, bool visible) {
@@ -61,6 +62,7 @@ void HoraDelPostre::RellenarJuegoInicial(int nivel) {
     numeroRondas = 4;
     numeroObjetosElegibles = fila.elegibles;
     ActivarHuecosAciertosFallos();
+    MarcarRondaActual();
     RellenamosPanelJuegoConHuecos();
     RellenarListaObjetosElegidos(numeroObjetosElegibles);
     PonerFigurasIniciales();
@@ -106,7 +108,6 @@ void HoraDelPostre::RellenamosPanelJuegoConHuecos() {
         diseno.imagen.emplace();
         diseno.imagen->giro = static_cast<float>(random.range(0, 361));
         diseno.imagen->visible = false;
-        diseno.imagen->tamano = {kLadoImagen, kLadoImagen};
         engine::Node& hueco = CrearCelda(*contenedorObjetoCentral, diseno,
                                          [this](engine::Node& h) { ObjetoClicado(h); });
         listaHuecosPanelGO.push_back(hueco.handle());
@@ -344,6 +345,19 @@ void HoraDelPostre::RellenarInicioRonda() {
     OcultarElementosPanel();
     PonerFigurasIniciales();
     ++numeroRondaJugando;
+    MarcarRondaActual();
+}
+
+// The indicators show no round numbers, so that the counts set on them read as counts: the
+// current round's is in the accent, those to come white, those played keep their count.
+void HoraDelPostre::MarcarRondaActual() {
+    if (!contenedorAciertosFallos) return;
+    for (std::size_t i = 0; i < 4 && i < contenedorAciertosFallos->childCount(); ++i) {
+        const int ronda = static_cast<int>(i) + 1;
+        if (ronda < numeroRondaJugando) continue;
+        if (auto* fondo = contenedorAciertosFallos->child(i)->get<engine::Image>())
+            fondo->color = ronda == numeroRondaJugando ? kIndicadorActual : kIndicadorPorJugar;
+    }
 }
 
 void HoraDelPostre::BotonEmpezar() {
