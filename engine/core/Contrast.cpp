@@ -28,6 +28,12 @@ Color readableOn(Color background) {
     return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
 }
 
+Color readableInk(Color own, Color background, float minimum) {
+    background.a = 1.f;
+    return contrastRatio(over(background, own), background) >= minimum ? own
+                                                                       : readableOn(background);
+}
+
 Color over(Color behind, Color c) {
     return {behind.r + (c.r - behind.r) * c.a, behind.g + (c.g - behind.g) * c.a,
             behind.b + (c.b - behind.b) * c.a, 1.f};

@@ -9,6 +9,8 @@ float relativeLuminance(Color c);
 float contrastRatio(Color a, Color b);
 // Black or white, whichever stands further from the opaque `background`.
 Color readableOn(Color background);
+// `own` when it stands at least `minimum` from `background`, else readableOn(background).
+Color readableInk(Color own, Color background, float minimum);
 // `c` blended by its alpha over the opaque `behind`.
 Color over(Color behind, Color c);
 
