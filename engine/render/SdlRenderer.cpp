@@ -554,14 +554,24 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
     int px = static_cast<int>(std::lround(label->resolvedFontSize() * pixelsPerUnit));
     if (px <= 0) return;
     Color8 c = label->color.to8();
+    const int halo =
+        label->outlineWidth > 0.f
+            ? std::max(1, static_cast<int>(std::lround(label->outlineWidth * pixelsPerUnit)))
+            : 0;
+    const Color8 ink = label->outlineColor.to8();
     std::string key = shown + '\x1f' + label->font + (label->bold ? "b" : "r") +
-                      std::to_string(px) + "/" + std::to_string(static_cast<int>(label->align)) +
-                      "/" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                      std::to_string(c.b);
+                      (label->underline ? "u" : "") + std::to_string(px) + "/" +
+                      std::to_string(static_cast<int>(label->align)) + "/" + std::to_string(c.r) +
+                      "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    if (halo > 0)
+        key += "/o" + std::to_string(halo) + "," + std::to_string(ink.r) + "," +
+               std::to_string(ink.g) + "," + std::to_string(ink.b);
     TextTexture& tt = textCache_.get(key, [&] {
         TextTexture out;
         SurfacePtr s = text_->render(shown, label->font == "emoji", label->bold, px, label->align,
-                                     Color8{c.r, c.g, c.b, 255});
+                                     Color8{c.r, c.g, c.b, 255}, label->underline);
+        if (s && halo > 0)
+            s = TextRasterizer::withOutline(*s, halo, Color8{ink.r, ink.g, ink.b, 255});
         if (s) {
             out.texture = readableTexture(renderer_.get(), s.get());
             out.w = s->w;
@@ -575,7 +585,10 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
     Rect box{-t.pivot.x * size.x + label->marginLeft, -t.pivot.y * size.y + label->marginBottom,
              size.x - label->marginLeft - label->marginRight,
              size.y - label->marginTop - label->marginBottom};
-    float w = tt.w / pixelsPerUnit, h = tt.h / pixelsPerUnit;
+    // The halo stands outside the box the text is aligned in.
+    const float haloUnits = halo / pixelsPerUnit;
+    box = {box.x + haloUnits, box.y + haloUnits, box.w - 2 * haloUnits, box.h - 2 * haloUnits};
+    float w = tt.w / pixelsPerUnit - 2 * haloUnits, h = tt.h / pixelsPerUnit - 2 * haloUnits;
     float x = label->align == HAlign::Left    ? box.x
               : label->align == HAlign::Right ? box.x + box.w - w
                                               : box.x + (box.w - w) * 0.5f;
@@ -584,7 +597,7 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
                                               : box.y + (box.h - h) * 0.5f;
     Quad q;
     q.texture = tt.texture.get();
-    q.local = Edges::of({x, y, w, h});
+    q.local = Edges::of({x - haloUnits, y - haloUnits, w + 2 * haloUnits, h + 2 * haloUnits});
     q.transform = transform;
     q.tint = {1, 1, 1, label->color.a};
     drawQuad(q, press);

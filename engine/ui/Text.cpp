@@ -70,7 +70,9 @@ float Text::ownFittedSize() const {
     if (!a) return maxSize;
     const std::string shown = shownText();
     const Vec2 box = node().size();
-    const float w = box.x - marginLeft - marginRight, h = box.y - marginTop - marginBottom;
+    const float halo = 2.f * std::max(outlineWidth, 0.f);
+    const float w = box.x - marginLeft - marginRight - halo;
+    const float h = box.y - marginTop - marginBottom - halo;
     const Vec2 inner{w, h};
     Renderer* r = a->renderer();
     // Measured at the window's pixel size (the renderer measures as it draws).

@@ -154,15 +154,15 @@ TEST_F(CualSoyTest, PuntosYDobleToque) {
         Tocar(*bien);
         EXPECT_EQ(juego->puntuacionInt, c.puntos);
         EXPECT_EQ(h.triggers("puntuacionText"), std::vector<std::string>{"SubirPuntuacion"});
-        EXPECT_EQ(ImagenPropia(*bien)->color.g, 0.5019608f);
+        EXPECT_EQ(ImagenHija(*bien)->color.g, 0.5019608f);
         h.advance(0.55f);
         engine::Node* mal = Incorrecto();
         ASSERT_NE(mal, nullptr);
         ASSERT_TRUE(Tocar(*mal));
         Tocar(*mal);
         EXPECT_EQ(juego->puntuacionInt, c.puntos - c.resta);
-        EXPECT_EQ(ImagenPropia(*mal)->color.r, 1.f);
-        EXPECT_EQ(ImagenPropia(*mal)->color.g, 0.f);
+        EXPECT_EQ(ImagenHija(*mal)->color.r, 1.f);
+        EXPECT_EQ(ImagenHija(*mal)->color.g, 0.f);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(CualSoyTest, ElFalloDejaElTablero) {
     EXPECT_EQ(juego->puntuacionInt, antes - p / 2);
     h.advance(0.5f);
     EXPECT_TRUE(juego->jugando);
-    EXPECT_EQ(ImagenPropia(*mal)->color.a, 0.f);
+    EXPECT_EQ(ImagenHija(*mal)->color.a, 0.f);
     EXPECT_EQ(juego->listaHuecosPanelGrande, tablero);
     EXPECT_EQ(juego->formulaCorrecta, correcta);
     ASSERT_TRUE(Tocar(*mal));
