@@ -115,10 +115,12 @@ const bool registered = [] {
             for (auto [visit, name] : {std::pair{Visit::First, "BM_SceneFirstVisit/"},
                                        std::pair{Visit::Cold, "BM_SceneColdVisit/"},
                                        std::pair{Visit::Again, "BM_SceneRevisit/"}})
-                benchmark::RegisterBenchmark((name + scene + "/" + std::to_string(width)).c_str(),
-                                             sceneChange, scene, width, visit)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(visit == Visit::Again ? 10 : 5);
+                if (visit != Visit::Cold || width == 540)  // cold: the slow case, once
+                    benchmark::RegisterBenchmark(
+                        (name + scene + "/" + std::to_string(width)).c_str(), sceneChange, scene,
+                        width, visit)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(visit == Visit::Again ? 10 : 5);
     }
     return true;
 }();

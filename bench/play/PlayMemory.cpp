@@ -1,7 +1,7 @@
 // Seeded random play over every scene, headless, with sound on SDL's dummy driver: a scene
 // chosen at random every few seconds, random taps and frames of 1/60 s in between. Prints the
 // resident memory at the first frame, its peak and at the end, and the size of the disk cache.
-//   quivela_play_memory WIDTHxHEIGHT MINUTES SEED
+//   quivela_play_memory WIDTHxHEIGHT MINUTES SEED CACHE_DIR   (CACHE_DIR: the disk cache's folder)
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 
 #include "Scripts/Registro.hpp"
 #include "engine/core/App.hpp"
-#include "engine/core/UserDirs.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/ui/Widgets.hpp"
 
@@ -52,13 +51,14 @@ std::vector<std::string> sceneNames(const std::string& assets) {
 
 int main(int argc, char** argv) {
     int width = 540, height = 960;
-    if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 ||
+    if (argc != 5 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 ||
         height <= 0) {
-        std::fprintf(stderr, "usage: %s WIDTHxHEIGHT MINUTES SEED\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WIDTHxHEIGHT MINUTES SEED CACHE_DIR\n", argv[0]);
         return 2;
     }
     const double minutes = std::atof(argv[2]);
     const auto seed = static_cast<std::uint64_t>(std::strtoull(argv[3], nullptr, 10));
+    const fs::path cache = argv[4];
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     engine::App app(config);
     engine::registerWidgets(app.widgets());
     quivela::RegistrarControladores(app.registry());
-    if (!engine::attachMedia(app)) return 1;
+    if (!engine::attachMedia(app, {cache, {}})) return 1;
 
     const std::vector<std::string> scenes = sceneNames(config.assetsDir);
     std::mt19937_64 random(seed);
@@ -104,6 +104,6 @@ int main(int argc, char** argv) {
     const double atEnd = residentMiB();
     peak = std::max(peak, atEnd);
     std::printf("rss_start_mib=%.1f\nrss_peak_mib=%.1f\nrss_end_mib=%.1f\n", atStart, peak, atEnd);
-    std::printf("disk_cache_mib=%.1f\n", folderMiB(engine::userCacheDir()));
+    std::printf("disk_cache_mib=%.1f\n", folderMiB(cache));
     return 0;
 }
