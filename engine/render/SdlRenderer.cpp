@@ -10,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Viewport.hpp"
+#include "engine/render/CacheBudgets.hpp"
 #include "engine/render/RendererChoice.hpp"
 #include "engine/render/SoftwareBlend.hpp"
 #include "engine/ui/Button.hpp"
@@ -148,6 +149,18 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), 
     stretched_ = std::make_unique<StretchCache>(renderer_.get());
     keepsPixels_ = keepsPixels_ && options.reuseFrames;
     output_ = outputSize();
+    textCache_.setBudget(0, [](const TextTexture& t) {
+        return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+    });
+    fitCaches();
+}
+
+void SdlRenderer::fitCaches() {
+    const auto budgets =
+        CacheBudgets::forOutput(static_cast<int>(output_.x), static_cast<int>(output_.y));
+    sprites_->setBudget(budgets.sprites);
+    stretched_->setBudget(budgets.stretched);
+    textCache_.setBudget(budgets.text);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -194,7 +207,16 @@ Vec2 SdlRenderer::measureText(const std::string& text, const std::string& font, 
 
 void SdlRenderer::draw(App& app) {
     Vec2 before = output_;
+    const bool newScene = app.scene() != scene_;
+    if (newScene) {
+        // What neither this scene nor the one left draws goes at the end of this frame.
+        scene_ = app.scene();
+        sprites_->sceneChanged();
+        stretched_->sceneChanged();
+        textCache_.sceneChanged();
+    }
     gatherScene(app);
+    if (output_ != before) fitCaches();
     if (invalidated_ || output_ != before || calls_ != shown_) {
         const bool partial = !invalidated_ && output_ == before && keepsPixels_ &&
                              damage(shown_, calls_, static_cast<int>(output_.x),

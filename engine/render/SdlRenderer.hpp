@@ -107,6 +107,8 @@ private:
     void composeSlices(std::size_t first);
     void drawQuad(const Quad& quad, const Press& press);
     void drawAcrossSides(Node& node, Quad q, const Press& press);
+    // Cache budgets for the output's size (CacheBudgets.hpp).
+    void fitCaches();
 
     Log& log_;
     RendererOptions options_;
@@ -122,7 +124,7 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
     };
-    FrameCache<TextTexture> textCache_;
+    FrameCache<TextTexture> textCache_{256, 600};
     FrameCache<Vec2> measureCache_{4096, 3600};
     bool vsync_ = false;
     float unitToPixel_ = 0.5f;
@@ -138,6 +140,7 @@ private:
     bool slicing_ = false;  // drawing the pieces of a nine-slice  // the target keeps the last
                             // frame (software renderers do)
     bool invalidated_ = true;
+    const void* scene_ = nullptr;  // the scene last drawn (only ever compared)
     unsigned long long framesDrawn_ = 0;
 };
 

@@ -46,8 +46,9 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log&
       text_(text),
       rasters_(std::move(rasterCache), rasterLimit(renderer), log),
       cache_(1024, 3600) {
-    // Kept across scene loads: dropped only past the budget, or unused for a minute once many.
-    cache_.setBudget(kBudgetBytes, [](const Entry& e) -> std::size_t {
+    // Dropped past the budget, a scene after the last that drew them, or unused for a minute
+    // once many. The renderer sets the budget for its screen.
+    cache_.setBudget(0, [](const Entry& e) -> std::size_t {
         int w = 0, h = 0;
         if (e.texture) SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h);
         return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;

@@ -21,7 +21,7 @@ std::string keyOf(std::initializer_list<long long> parts, const std::vector<SDL_
 }  // namespace
 
 StretchCache::StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    entries_.setBudget(kBudgetBytes, [](const Entry& e) { return e.bytes; });
+    entries_.setBudget(0, [](const Entry& e) { return e.bytes; });  // set by the renderer
 }
 
 StretchCache::~StretchCache() = default;
