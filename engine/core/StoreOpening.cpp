@@ -207,8 +207,8 @@ bool someOtherFile(const std::string& path) {
     char head[sizeof kHeader] = {};
     in.read(head, sizeof head);
     const std::streamsize got = in.gcount();
-    return got > 0 && (got < std::streamsize(sizeof head) ||
-                       !std::equal(head, head + sizeof head, kHeader));
+    return got > 0 &&
+           (got < std::streamsize(sizeof head) || !std::equal(head, head + sizeof head, kHeader));
 }
 
 // Reads the file as it lies on disk, for a store whose journal cannot be opened (a WAL
