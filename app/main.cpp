@@ -12,6 +12,7 @@
 #include "engine/core/App.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/desktop/ReplayScript.hpp"
+#include "engine/desktop/Screenshot.hpp"
 #include "engine/desktop/WindowLoop.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Widgets.hpp"
@@ -33,6 +34,7 @@ bool haveDisplay() {
 }
 
 int runHeadless(engine::App& app, const quivela::Options& o) {
+    int unwritten = 0;  // screenshots of the replay
     if (!o.replay.empty()) {
         std::error_code ec;
         if (std::filesystem::is_directory(o.replay, ec)) {
@@ -52,16 +54,16 @@ int runHeadless(engine::App& app, const quivela::Options& o) {
             std::fprintf(stderr, "quivela: %s: %s\n", o.replay.c_str(), error.c_str());
             return 2;
         }
-        engine::runReplay(app, steps);
+        unwritten = engine::runReplay(app, steps).unwrittenScreenshots;
     }
     if (o.frames >= 0) app.runFrames(o.frames, kFrame);
     if (o.seconds >= 0) app.advance(o.seconds, kFrame);
     if (o.replay.empty() && o.frames < 0 && o.seconds < 0) app.frame(kFrame);
     if (!o.screenshot.empty()) {
         if (app.time().frameCount == 0) app.frame(kFrame);
-        if (!app.renderer()->screenshot(o.screenshot)) return 1;
+        if (!engine::saveScreenshot(app, o.screenshot)) return 1;
     }
-    return 0;
+    return unwritten > 0 ? 1 : 0;
 }
 
 }  // namespace

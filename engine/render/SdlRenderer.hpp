@@ -91,6 +91,7 @@ private:
     // The shown list, over the whole frame or only within `rects`.
     void drawCalls(const std::vector<SDL_Rect>* rects = nullptr);
     void drawNode(Node& node, Press press);
+    bool writePng(SDL_Surface* source, const std::string& pngPath);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
     // A nine-sliced SVG sprite over q.local; natural: the SVG's size, pixelScale: pixels per
