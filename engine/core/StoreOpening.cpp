@@ -479,7 +479,7 @@ private:
                                  " values read); nothing is saved and the file is left as it is";
         log_.error(text);
         if (!log_.echo || log_.echoLevel > LogLevel::Error)
-            std::fprintf(stderr, "%s\n", text.c_str());
+            std::fprintf(stderr, "%s\n", Log::printable(text).c_str());
         return {sessionStore(rows), false, {}, why};
     }
 

@@ -190,3 +190,25 @@ TEST(QuivelaBinary, AScreenshotThatIsNotWrittenIsAFailure) {
     }
     fs::remove_all(dir);
 }
+
+// Names and paths can hold any byte: their control characters reach the terminal (and the
+// log) escaped, never as codes that move the cursor, retitle the window or split the line.
+TEST(QuivelaBinary, ControlCharactersOfNamesAndPathsAreEscaped) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-ctl-" + std::to_string(getpid()));
+    const fs::path folder = dir / "a\x1b[31mb\rc";
+    fs::create_directories(folder);
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--headless", "--assets", testAssets(), "--scene", "No\x1b]0;x\x07Hay\nY"},
+         "no scene named No\\x1b]0;x\\x07Hay\\x0aY"},
+        {{"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--frames", "1",
+          "--store", folder.string()},
+         "a\\x1b[31mb\\x0dc: it is not a file"},
+    };
+    for (const auto& [args, says] : cases) {
+        std::string err;
+        run(args, err);
+        EXPECT_NE(err.find(says), std::string::npos) << err;
+        for (char c : {'\x1b', '\x07', '\r'}) EXPECT_EQ(err.find(c), std::string::npos) << err;
+    }
+    fs::remove_all(dir);
+}
