@@ -10,8 +10,10 @@
 #include "Scripts/Registro.hpp"
 #include "app/Options.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/desktop/ReplayScript.hpp"
+#include "engine/desktop/Screenshot.hpp"
 #include "engine/desktop/WindowLoop.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Widgets.hpp"
@@ -39,6 +41,11 @@ engine::MediaPlatform platform() {
 #endif
 }
 
+// A line for the terminal; what the player typed may hold control characters.
+void tell(const std::string& text) {
+    std::fprintf(stderr, "quivela: %s\n", engine::Log::printable(text).c_str());
+}
+
 bool haveDisplay() {
 #ifdef __EMSCRIPTEN__
     return true;  // the page's canvas
@@ -48,15 +55,16 @@ bool haveDisplay() {
 }
 
 int runHeadless(engine::App& app, const quivela::Options& o) {
+    int unwritten = 0;  // screenshots of the replay
     if (!o.replay.empty()) {
         std::error_code ec;
         if (std::filesystem::is_directory(o.replay, ec)) {
-            std::fprintf(stderr, "quivela: the replay script %s is a folder\n", o.replay.c_str());
+            tell("the replay script " + o.replay + " is a folder");
             return 2;
         }
         std::ifstream in(o.replay);
         if (!in) {
-            std::fprintf(stderr, "quivela: cannot read the replay script %s\n", o.replay.c_str());
+            tell("cannot read the replay script " + o.replay);
             return 2;
         }
         std::ostringstream text;
@@ -64,19 +72,19 @@ int runHeadless(engine::App& app, const quivela::Options& o) {
         std::string error;
         auto steps = engine::parseReplay(text.str(), error);
         if (!error.empty()) {
-            std::fprintf(stderr, "quivela: %s: %s\n", o.replay.c_str(), error.c_str());
+            tell(o.replay + ": " + error);
             return 2;
         }
-        engine::runReplay(app, steps);
+        unwritten = engine::runReplay(app, steps).unwrittenScreenshots;
     }
     if (o.frames >= 0) app.runFrames(o.frames, kFrame);
     if (o.seconds >= 0) app.advance(o.seconds, kFrame);
     if (o.replay.empty() && o.frames < 0 && o.seconds < 0) app.frame(kFrame);
     if (!o.screenshot.empty()) {
         if (app.time().frameCount == 0) app.frame(kFrame);
-        if (!app.renderer()->screenshot(o.screenshot)) return 1;
+        if (!engine::saveScreenshot(app, o.screenshot)) return 1;
     }
-    return 0;
+    return unwritten > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -85,7 +93,8 @@ int main(int argc, char** argv) {
     std::string error;
     quivela::Options o = quivela::parseOptions(argc, argv, error);
     if (!error.empty()) {
-        std::fprintf(stderr, "quivela: %s\n%s", error.c_str(), quivela::usage());
+        tell(error);
+        std::fprintf(stderr, "%s", quivela::usage());
         return 2;
     }
     if (o.help) {
@@ -126,14 +135,13 @@ int main(int argc, char** argv) {
     });
     std::string first = o.scene.empty() ? kFirstScene : o.scene;
     if (!app.sceneExists(first)) {
-        std::fprintf(stderr, "quivela: no scene named %s in %s/scenes\n", first.c_str(),
-                     config.assetsDir.c_str());
+        tell("no scene named " + first + " in " + config.assetsDir + "/scenes");
         return 1;
     }
     app.loadScene(first);
     if (!app.scene()) {
-        std::fprintf(stderr, "quivela: the scene %s in %s/scenes cannot be read (see above)\n",
-                     first.c_str(), config.assetsDir.c_str());
+        tell("the scene " + first + " in " + config.assetsDir +
+             "/scenes cannot be read (see above)");
         return 1;
     }
     if (o.headless) return runHeadless(app, o);

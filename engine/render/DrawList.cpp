@@ -123,9 +123,10 @@ bool damage(const std::vector<DrawCall>& shown, const std::vector<DrawCall>& nex
         }
     }
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        // A copy equal to no copy (a NaN in it) is not in the map: it changed.
         auto l = left.find(*it);
-        if (l->second > 0) {
-            --l->second;
+        if (l == left.end() || l->second > 0) {
+            if (l != left.end()) --l->second;
             mark(*it);
         } else {
             keptShown.push_back(&*it);

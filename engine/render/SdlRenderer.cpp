@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/App.hpp"
@@ -707,11 +710,24 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
         }
         source = shot.get();
     }
-    if (IMG_SavePNG(source, pngPath.c_str()) != 0) {
-        log_.error("cannot write screenshot " + pngPath + ": " + IMG_GetError());
-        return false;
+    return writePng(source, pngPath);
+}
+
+// SDL_image does not look at the closing of the file, where a full disk shows: the file is
+// written through a stream of ours, and flushed and closed before it counts as written.
+bool SdlRenderer::writePng(SDL_Surface* source, const std::string& pngPath) {
+    std::FILE* file = std::fopen(pngPath.c_str(), "wb");
+    std::string why = file ? "" : std::strerror(errno);
+    if (file) {
+        SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+        if (!out || IMG_SavePNG_RW(source, out, 1) != 0) why = IMG_GetError();
+        const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+        if (!flushed && why.empty()) why = std::strerror(errno);
+        if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
     }
-    return true;
+    if (why.empty()) return true;
+    log_.error("cannot write screenshot " + pngPath + ": " + why);
+    return false;
 }
 
 }  // namespace engine

@@ -99,6 +99,7 @@ private:
     // (after SDL's queued copies are flushed); null for other renderers.
     SDL_Surface* target();
     void drawNode(Node& node, Press press);
+    bool writePng(SDL_Surface* source, const std::string& pngPath);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
     // A nine-sliced SVG sprite over q.local; natural: the SVG's size, pixelScale: pixels per

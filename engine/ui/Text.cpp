@@ -86,12 +86,14 @@ float Text::ownFittedSize() const {
     };
     float size = maxSize;
     if (!fits(maxSize)) {
-        // Largest whole size that fits, by bisection; minSize when none does.
+        // Largest whole size that fits, by bisection; minSize when none does. The steps are
+        // bounded: at sizes where floats are not whole apart the midpoint can stop moving.
+        constexpr int kMaxSteps = 64;
         float lo = minSize, hi = maxSize;
         if (fits(lo)) {
-            while (hi - lo > 0.5f) {
-                const float mid = std::floor((lo + hi) * 0.5f);
-                if (mid <= lo) break;
+            for (int step = 0; step < kMaxSteps && hi - lo > 0.5f; ++step) {
+                const float mid = std::floor(lo * 0.5f + hi * 0.5f);
+                if (!(mid > lo && mid < hi)) break;
                 (fits(mid) ? lo : hi) = mid;
             }
         }
@@ -118,10 +120,12 @@ void buildText(const json& j, Node& n, const std::string& where, SceneReader& r)
     if (j.contains("phrase")) t.setPhraseKey(j["phrase"].get<std::string>());
     if (j.contains("color")) t.color = r.color(j["color"], where + " text");
     if (j.contains("size")) {
-        if (SceneReader::finite(j["size"]) && j["size"].get<float>() > 0.f)
+        if (SceneReader::within(j["size"], SceneReader::kMaxFontSize) &&
+            j["size"].get<float>() > 0.f)
             t.fontSize = j["size"].get<float>();
         else
-            r.problem(where + " text: \"size\" must be a number above 0");
+            r.problem(where + " text: \"size\" must be a number above 0, at most " +
+                      std::to_string(int(SceneReader::kMaxFontSize)));
     }
     t.maxSize = t.fontSize;
     t.bold = j.value("bold", false);
@@ -134,7 +138,7 @@ void buildText(const json& j, Node& n, const std::string& where, SceneReader& r)
             t.autoSize = a.get<bool>();
         } else {
             const std::size_t known = r.problemCount();
-            const Vec2 mm = r.vec2(a, where + " text", "autoSize");
+            const Vec2 mm = r.vec2(a, where + " text", "autoSize", SceneReader::kMaxFontSize);
             if (mm.x > 0.f && mm.x <= mm.y) {
                 t.autoSize = true;
                 t.minSize = mm.x;
