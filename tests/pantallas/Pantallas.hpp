@@ -20,6 +20,11 @@ void RecorrerActivos(engine::Node& n, const std::function<void(engine::Node&)>& 
 std::string Ruta(const engine::Node& n);
 // A button that a finger can press (it catches taps).
 bool AlcanzaElDedo(const engine::Node& n);
+// Bounding box of a node's rect on the canvas (its turn and scale included).
+engine::Rect Caja(const engine::Node& n);
+// Something else takes the taps at the node's centre (a dimmer over the screen behind a
+// panel): the finger cannot reach it, wherever it lies.
+bool Tapado(const engine::App& app, const engine::Node& n);
 
 struct Recorrido {
     std::string escena;
