@@ -32,6 +32,14 @@ bool haveDisplay() {
     return (driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// Exit status 1; the page also shows why, in its own words.
+int startFailed([[maybe_unused]] const char* why, [[maybe_unused]] const std::string& detail) {
+#ifdef __EMSCRIPTEN__
+    engine::showStartFailure(why, detail);
+#endif
+    return 1;
+}
+
 int runHeadless(engine::App& app, const quivela::Options& o) {
     if (!o.replay.empty()) {
         std::error_code ec;
@@ -70,7 +78,13 @@ int main(int argc, char** argv) {
     std::string error;
     quivela::Options o = quivela::parseOptions(argc, argv, error);
     if (!error.empty()) {
+#ifdef __EMSCRIPTEN__
+        // The page's address gave the options: the page names the refused one.
+        std::fprintf(stderr, "quivela: %s\n", error.c_str());
+        engine::showStartFailure("option", o.refusedOption.substr(2) + "=" + o.refusedValue);
+#else
         std::fprintf(stderr, "quivela: %s\n%s", error.c_str(), quivela::usage());
+#endif
         return 2;
     }
     if (o.help) {
@@ -103,7 +117,7 @@ int main(int argc, char** argv) {
     quivela::RegistrarControladores(app.registry());
     if (!engine::attachMedia(app)) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
-        return 1;
+        return startFailed("start", "");
     }
     // The player hears once when their progress cannot be kept; the log holds the reason.
     app.store().onTrouble([&app](const std::string&) {
@@ -113,13 +127,13 @@ int main(int argc, char** argv) {
     if (!app.sceneExists(first)) {
         std::fprintf(stderr, "quivela: no scene named %s in %s/scenes\n", first.c_str(),
                      config.assetsDir.c_str());
-        return 1;
+        return startFailed("option", "scene=" + first);
     }
     app.loadScene(first);
     if (!app.scene()) {
         std::fprintf(stderr, "quivela: the scene %s in %s/scenes cannot be read (see above)\n",
                      first.c_str(), config.assetsDir.c_str());
-        return 1;
+        return startFailed("start", "");
     }
     if (o.headless) return runHeadless(app, o);
 #ifdef __EMSCRIPTEN__
