@@ -54,6 +54,14 @@ bool haveDisplay() {
     return (driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// Exit status 1; the page also shows why, in its own words.
+int startFailed([[maybe_unused]] const char* why, [[maybe_unused]] const std::string& detail) {
+#ifdef __EMSCRIPTEN__
+    engine::showStartFailure(why, detail);
+#endif
+    return 1;
+}
+
 int runHeadless(engine::App& app, const quivela::Options& o) {
     int unwritten = 0;  // screenshots of the replay
     if (!o.replay.empty()) {
@@ -94,7 +102,12 @@ int main(int argc, char** argv) {
     quivela::Options o = quivela::parseOptions(argc, argv, error);
     if (!error.empty()) {
         tell(error);
+#ifdef __EMSCRIPTEN__
+        // The page's address gave the options: the page names the refused one.
+        engine::showStartFailure("option", o.refusedOption.substr(2) + "=" + o.refusedValue);
+#else
         std::fprintf(stderr, "%s", quivela::usage());
+#endif
         return 2;
     }
     if (o.help) {
@@ -127,7 +140,7 @@ int main(int argc, char** argv) {
     quivela::RegistrarControladores(app.registry());
     if (!engine::attachMedia(app, platform())) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
-        return 1;
+        return startFailed("start", "");
     }
     // The player hears once when their progress cannot be kept; the log holds the reason.
     app.store().onTrouble([&app](const std::string&) {
@@ -136,13 +149,13 @@ int main(int argc, char** argv) {
     std::string first = o.scene.empty() ? kFirstScene : o.scene;
     if (!app.sceneExists(first)) {
         tell("no scene named " + first + " in " + config.assetsDir + "/scenes");
-        return 1;
+        return startFailed("option", "scene=" + first);
     }
     app.loadScene(first);
     if (!app.scene()) {
         tell("the scene " + first + " in " + config.assetsDir +
              "/scenes cannot be read (see above)");
-        return 1;
+        return startFailed("start", "");
     }
     if (o.headless) return runHeadless(app, o);
 #ifdef __EMSCRIPTEN__

@@ -36,16 +36,6 @@ namespace fs = std::filesystem;
 constexpr float kHolgura = 2.f;         // canvas units of rounding allowed
 constexpr float kMargenLateral = 40.f;  // between a text and the sides of its card or screen
 
-// Something else takes the taps at the node's centre (a dimmer over the screen behind a
-// panel): the finger cannot reach it, wherever it lies.
-bool Tapado(const engine::App& app, const engine::Node& n) {
-    const engine::Rect r = Caja(n);
-    for (const engine::Node* a = app.hitTest({r.x + r.w * 0.5f, r.y + r.h * 0.5f}); a;
-         a = a->parent())
-        if (a == &n) return false;  // the button itself, or a picture on it
-    return true;
-}
-
 // The nearest card the node is drawn on, if any; null as well when it is on a button or a
 // bar first (their labels keep their own, smaller margins).
 const engine::Node* TarjetaDe(const engine::Node& n) {

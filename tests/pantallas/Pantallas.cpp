@@ -38,6 +38,14 @@ std::unique_ptr<test::Harness> Abrir(const Recorrido& r) {
 
 }  // namespace
 
+bool Tapado(const engine::App& app, const engine::Node& n) {
+    const engine::Rect r = Caja(n);
+    for (const engine::Node* a = app.hitTest({r.x + r.w * 0.5f, r.y + r.h * 0.5f}); a;
+         a = a->parent())
+        if (a == &n) return false;  // the button itself, or a picture on it
+    return true;
+}
+
 std::vector<std::string> EscenasDelJuego() {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(fs::path(QUIVELA_ASSETS_DIR) / "scenes"))

@@ -23,6 +23,9 @@ void RecorrerTodos(engine::Node& n, const std::function<void(engine::Node&)>& vi
 std::string Ruta(const engine::Node& n);
 // A button that a finger can press (it catches taps).
 bool AlcanzaElDedo(const engine::Node& n);
+// Something else takes the taps at the node's centre (a dimmer over the screen behind a
+// panel): the finger cannot reach it, wherever it lies.
+bool Tapado(const engine::App& app, const engine::Node& n);
 
 // A rect of the node's own units (origin at its pivot) as its four corners on the canvas.
 struct Cuadro {
