@@ -63,15 +63,15 @@ TEST_P(TamanoDeDedo, EveryButtonIsAFingerWideAndHigh) {
     const Caso& caso = GetParam();
     for (bool veterano : {false, true}) {
         Recorrido recorrido{caso.escena, "es", caso.forma.ancho, caso.forma.alto, veterano};
-        RecorrerEstados(recorrido, [&](test::Harness& h, const std::string& estado) {
+        RecorrerEstados(recorrido, [&](test::Harness& h, const Estado& estado) {
             RecorrerActivos(h.app().scene()->canvas(), [&](engine::Node& n) {
                 if (!n.get<engine::Button>() || !AlcanzaElDedo(n) || Tapado(h.app(), n) ||
                     EsCasillaDeTablero(n) || Pendiente(n))
                     return;
                 const engine::Rect r = Caja(n);
                 if (std::min(r.w, r.h) < caso.forma.ladoMinimo - kHolgura)
-                    ADD_FAILURE() << (veterano ? "returning " : "new ") << estado << ": button "
-                                  << Ruta(n) << " is " << r.w << "x" << r.h;
+                    ADD_FAILURE() << (veterano ? "returning " : "new ") << estado.nombre
+                                  << ": button " << Ruta(n) << " is " << r.w << "x" << r.h;
             });
         });
     }
