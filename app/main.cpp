@@ -19,12 +19,27 @@
 #include "engine/ui/Widgets.hpp"
 #ifdef __EMSCRIPTEN__
 #include "engine/web/PageLoop.hpp"
+#include "engine/web/WebDevice.hpp"
+#else
+#include "engine/core/UserDirs.hpp"
+#include "engine/desktop/DesktopDevice.hpp"
 #endif
 
 namespace {
 
 constexpr const char* kFirstScene = "InicioBienvenida";
 constexpr float kFrame = 1.f / 60.f;
+
+// The platform's device and cache folder, chosen with its loop below.
+engine::MediaPlatform platform() {
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: nothing to keep between runs.
+    return {{}, [](engine::Log& log) { return std::make_unique<engine::WebDevice>(log); }};
+#else
+    return {engine::userCacheDir(),
+            [](engine::Log& log) { return std::make_unique<engine::DesktopDevice>(log); }};
+#endif
+}
 
 // A line for the terminal; what the player typed may hold control characters.
 void tell(const std::string& text) {
@@ -37,6 +52,14 @@ bool haveDisplay() {
 #endif
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// Exit status 1; the page also shows why, in its own words.
+int startFailed([[maybe_unused]] const char* why, [[maybe_unused]] const std::string& detail) {
+#ifdef __EMSCRIPTEN__
+    engine::showStartFailure(why, detail);
+#endif
+    return 1;
 }
 
 int runHeadless(engine::App& app, const quivela::Options& o) {
@@ -79,7 +102,12 @@ int main(int argc, char** argv) {
     quivela::Options o = quivela::parseOptions(argc, argv, error);
     if (!error.empty()) {
         tell(error);
+#ifdef __EMSCRIPTEN__
+        // The page's address gave the options: the page names the refused one.
+        engine::showStartFailure("option", o.refusedOption.substr(2) + "=" + o.refusedValue);
+#else
         std::fprintf(stderr, "%s", quivela::usage());
+#endif
         return 2;
     }
     if (o.help) {
@@ -110,9 +138,9 @@ int main(int argc, char** argv) {
     engine::App& app = *owned;
     engine::registerWidgets(app.widgets());
     quivela::RegistrarControladores(app.registry());
-    if (!engine::attachMedia(app)) {
+    if (!engine::attachMedia(app, platform())) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
-        return 1;
+        return startFailed("start", "");
     }
     // The player hears once when their progress cannot be kept; the log holds the reason.
     app.store().onTrouble([&app](const std::string&) {
@@ -121,13 +149,13 @@ int main(int argc, char** argv) {
     std::string first = o.scene.empty() ? kFirstScene : o.scene;
     if (!app.sceneExists(first)) {
         tell("no scene named " + first + " in " + config.assetsDir + "/scenes");
-        return 1;
+        return startFailed("option", "scene=" + first);
     }
     app.loadScene(first);
     if (!app.scene()) {
         tell("the scene " + first + " in " + config.assetsDir +
              "/scenes cannot be read (see above)");
-        return 1;
+        return startFailed("start", "");
     }
     if (o.headless) return runHeadless(app, o);
 #ifdef __EMSCRIPTEN__

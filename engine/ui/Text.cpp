@@ -70,12 +70,16 @@ float Text::ownFittedSize() const {
     if (!a) return maxSize;
     const std::string shown = shownText();
     const Vec2 box = node().size();
-    const float w = box.x - marginLeft - marginRight, h = box.y - marginTop - marginBottom;
+    const float halo = 2.f * std::max(outlineWidth, 0.f);
+    const float w = box.x - marginLeft - marginRight - halo;
+    const float h = box.y - marginTop - marginBottom - halo;
     const Vec2 inner{w, h};
-    if (fit_.text == shown && fit_.box == inner && fit_.minSize == minSize &&
-        fit_.maxSize == maxSize && fit_.bold == bold && fit_.font == font)
-        return fit_.size;
     Renderer* r = a->renderer();
+    // Measured at the window's pixel size (the renderer measures as it draws).
+    const Vec2 window = r ? r->outputSize() : Vec2{};
+    if (fit_.text == shown && fit_.box == inner && fit_.minSize == minSize &&
+        fit_.maxSize == maxSize && fit_.bold == bold && fit_.font == font && fit_.window == window)
+        return fit_.size;
     auto fits = [&](float s) {
         const Vec2 m = r ? r->measureText(shown, font, s, bold) : estimateTextSize(shown, s);
         return m.x <= w && m.y <= h;
@@ -96,7 +100,7 @@ float Text::ownFittedSize() const {
         size = lo;
     }
     // Remembered only with the renderer's fonts: a renderer set later measures again.
-    if (r) fit_ = {shown, inner, minSize, maxSize, bold, font, size};
+    if (r) fit_ = {shown, inner, minSize, maxSize, bold, font, window, size};
     return size;
 }
 
