@@ -77,7 +77,7 @@ struct RasterHeader {
 
 }  // namespace
 
-SurfacePtr SpriteLibrary::rasterise(const std::string& sizedSvg) {
+SurfacePtr SpriteLibrary::rasterise(const std::string& sizedSvg, std::string& pixels) {
     const SDL_version* v = IMG_Linked_Version();
     const std::string key = "svg " + std::to_string(v->major) + "." + std::to_string(v->minor) +
                             "." + std::to_string(v->patch) + "\n" + sizedSvg;
@@ -86,13 +86,11 @@ SurfacePtr SpriteLibrary::rasterise(const std::string& sizedSvg) {
         std::memcpy(&h, kept->data(), sizeof h);
         const std::size_t row = static_cast<std::size_t>(h.w) * 4;
         if (h.w > 0 && h.h > 0 && kept->size() == sizeof h + row * h.h) {
-            SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format));
-            if (s && s->format->BytesPerPixel == 4) {
-                for (int y = 0; y < h.h; ++y)
-                    std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch,
-                                kept->data() + sizeof h + y * row, row);
-                return s;
-            }
+            // The surface reads the kept bytes where they are: no copy of its own.
+            pixels = std::move(*kept);
+            SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data() + sizeof h, h.w, h.h, 32,
+                                                            static_cast<int>(row), h.format));
+            if (s && s->format->BytesPerPixel == 4) return s;
         }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(sizedSvg.data(), static_cast<int>(sizedSvg.size()));
@@ -114,6 +112,7 @@ SurfacePtr SpriteLibrary::rasterise(const std::string& sizedSvg) {
 SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Source& src, int w,
                                               int h) {
     Entry entry;
+    std::string keptPixels;  // what a raster read from disk points into
     SurfacePtr surface;
     switch (src.kind) {
         case Source::Missing:
@@ -129,7 +128,7 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
         case Source::Svg:
             if (auto sized = sizeSvg(src.data, w, h)) {
                 entry.aspect = sized->aspect;
-                surface = rasterise(sized->text);
+                surface = rasterise(sized->text, keptPixels);
             }
             break;
     }

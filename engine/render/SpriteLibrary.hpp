@@ -57,7 +57,9 @@ private:
     };
     const Source& source(const std::string& path);
     Entry makeEntry(const std::string& path, const Source& src, int w, int h);
-    SurfacePtr rasterise(const std::string& sizedSvg);
+    // The SVG's raster, read from disk when kept there; the surface may then point into
+    // `pixels`, which must outlive it.
+    SurfacePtr rasterise(const std::string& sizedSvg, std::string& pixels);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
