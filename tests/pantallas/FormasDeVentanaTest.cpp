@@ -30,19 +30,6 @@ namespace fs = std::filesystem;
 constexpr float kHolgura = 2.f;         // canvas units of rounding allowed
 constexpr float kMargenLateral = 40.f;  // between a text and the sides of its card or screen
 
-// Bounding box of a node's rect on the canvas (its turn and scale included).
-engine::Rect Caja(const engine::Node& n) {
-    const engine::Vec2 s = n.size(), p = n.rect().pivot;
-    const engine::Affine& t = n.worldTransform();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (engine::Vec2 c : {engine::Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-        const engine::Vec2 q = t.apply({(c.x - p.x) * s.x, (c.y - p.y) * s.y});
-        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
-        x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Something else takes the taps at the node's centre (a dimmer over the screen behind a
 // panel): the finger cannot reach it, wherever it lies.
 bool Tapado(const engine::App& app, const engine::Node& n) {

@@ -18,6 +18,8 @@ std::vector<std::string> EscenasDelJuego();
 void RecorrerActivos(engine::Node& n, const std::function<void(engine::Node&)>& visitar);
 // Its path of names from the canvas, for messages.
 std::string Ruta(const engine::Node& n);
+// Bounding box of a node's rect on the canvas (its turn and scale included).
+engine::Rect Caja(const engine::Node& n);
 // A button that a finger can press (it catches taps).
 bool AlcanzaElDedo(const engine::Node& n);
 
