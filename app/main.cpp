@@ -17,12 +17,27 @@
 #include "engine/ui/Widgets.hpp"
 #ifdef __EMSCRIPTEN__
 #include "engine/web/PageLoop.hpp"
+#include "engine/web/WebDevice.hpp"
+#else
+#include "engine/core/UserDirs.hpp"
+#include "engine/desktop/DesktopDevice.hpp"
 #endif
 
 namespace {
 
 constexpr const char* kFirstScene = "InicioBienvenida";
 constexpr float kFrame = 1.f / 60.f;
+
+// The platform's device and cache folder, chosen with its loop below.
+engine::MediaPlatform platform() {
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: nothing to keep between runs.
+    return {{}, [](engine::Log& log) { return std::make_unique<engine::WebDevice>(log); }};
+#else
+    return {engine::userCacheDir(),
+            [](engine::Log& log) { return std::make_unique<engine::DesktopDevice>(log); }};
+#endif
+}
 
 bool haveDisplay() {
 #ifdef __EMSCRIPTEN__
@@ -101,7 +116,7 @@ int main(int argc, char** argv) {
     engine::App& app = *owned;
     engine::registerWidgets(app.widgets());
     quivela::RegistrarControladores(app.registry());
-    if (!engine::attachMedia(app)) {
+    if (!engine::attachMedia(app, platform())) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
         return 1;
     }

@@ -63,6 +63,11 @@ protected:
         return nullptr;
     }
     bool Tocar(engine::Node& slot) { return h.tapAt(slot.worldRect().center()) == &slot; }
+    // False when the round shows no correct card, or the tap misses it.
+    bool TocarCorrecto() {
+        engine::Node* s = Correcto();
+        return s && Tocar(*s);
+    }
     // A hit on the correct card and the fade: the next round is open.
     void Acertar() {
         engine::Node* s = Correcto();
@@ -144,6 +149,7 @@ TEST_F(CualSoyTest, PuntosYDobleToque) {
         Empezar(c.modo, 1);
         EXPECT_EQ(juego->puntosGanadosPorAcierto, c.puntos);
         engine::Node* bien = Correcto();
+        ASSERT_NE(bien, nullptr);
         ASSERT_TRUE(Tocar(*bien));
         Tocar(*bien);
         EXPECT_EQ(juego->puntuacionInt, c.puntos);
@@ -215,7 +221,7 @@ TEST_F(CualSoyTest, UnBotJuegaHastaElFinalEnAmbosModos) {
         SCOPED_TRACE(modo);
         Empezar(modo, 1, true);
         EXPECT_EQ(h.get<engine::AudioSource>("cancionCualSoy")->playCount(), 1);
-        const int aciertos = JugarHastaElFinal([&] { return Tocar(*Correcto()); }, 20);
+        const int aciertos = JugarHastaElFinal([&] { return TocarCorrecto(); }, 20);
         EXPECT_GT(aciertos, 20);
         EXPECT_EQ(juego->puntuacionInt, aciertos * juego->puntosGanadosPorAcierto);
         AcabarYVolverALaLista(modo);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/BarrasKVT.hpp"
 #include "Scripts/Claves.hpp"
 #include "Scripts/PuntosKVT.hpp"
 #include "Scripts/Visibilidad.hpp"
@@ -34,7 +33,7 @@ ResultadosEvaluacion::ResultadosEvaluacion() {
     method("Continuar", [this] { Continuar(); });
 }
 
-std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categorias() {
+std::array<FilaKVT, 6> ResultadosEvaluacion::categorias() {
     return {{
         {"Memoria", &KVTMemoriaInt, &KVTMemoriaText, &barraMemoria},
         {"Logica", &KVTLogicaInt, &KVTLogicaText, &barraLogica},
@@ -44,11 +43,6 @@ std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categorias(
         {"Reaccion", &KVTReaccionInt, &KVTReaccionText, &barraReaccion},
         {"Concentracion", &KVTConcentracionInt, &KVTConcentracionText, &barraConcentracion},
     }};
-}
-
-std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categoriasBarras() {
-    const auto c = categorias();
-    return {c[5], c[0], c[3], c[2], c[1], c[4]};
 }
 
 void ResultadosEvaluacion::Awake() {
@@ -86,14 +80,8 @@ void ResultadosEvaluacion::Start() {
 }
 
 engine::Routine ResultadosEvaluacion::SubirBarras() {
-    std::vector<BarraKVT> barras;
-    for (auto& c : categoriasBarras())
-        barras.push_back({*c.valor, *c.barra, [this, texto = *c.texto] {
-                              Mostrar(texto, true);
-                              if (sonidoBarra && app().store().getInt(kSonidoActivado, 1) == 1)
-                                  sonidoBarra->Play();
-                          }});
-    return SubirBarrasKVT(app().time(), std::move(barras));
+    return SubirBarrasKVT(app().time(),
+                          BarrasDeFilas(categorias(), [this] { SonarBarra(app(), sonidoBarra); }));
 }
 
 void ResultadosEvaluacion::Continuar() {
