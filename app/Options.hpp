@@ -21,6 +21,8 @@ struct Options {
     std::string assetsDir;
     bool audio = true;
     bool help = false;
+    // After a bad option: the option ("--seed") and the value it was refused.
+    std::string refusedOption, refusedValue;
 };
 
 // Parses argv. On a bad option `error` says which; the options read so far are returned.

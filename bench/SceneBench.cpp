@@ -79,18 +79,18 @@ enum class Visit { First, Cold, Again };
 // From kFrom to the scene and its first drawn frame. First: in a newly started app, so nothing
 // of the scene has been drawn before (its rasters may be on disk); Cold: the same with no
 // rasters on disk; Again: the scene was visited before.
-void sceneChange(benchmark::State& state, const std::string& scene, Visit visit) {
+void sceneChange(benchmark::State& state, const std::string& scene, int width, Visit visit) {
     const bool fresh = visit != Visit::Again;
     std::unique_ptr<engine::App> app;
     if (!fresh) {
-        app = makeApp(540, 960);
+        app = makeApp(width, width * 16 / 9);
         app->loadScene(scene);
         app->frame(kFrame);
     }
     for (auto _ : state) {
         state.PauseTiming();
         if (visit == Visit::Cold) fs::remove_all(engine::userCacheDir() / "sprites");
-        if (fresh) app = makeApp(540, 960);
+        if (fresh) app = makeApp(width, width * 16 / 9);
         app->loadScene(kFrom);
         app->frame(kFrame);
         state.ResumeTiming();
@@ -111,12 +111,16 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_WholeFrame/" + scene + "/540").c_str(), sceneFrame, scene,
                                      540, false, true)
             ->Unit(benchmark::kMillisecond);
-        for (auto [visit, name] : {std::pair{Visit::First, "BM_SceneFirstVisit/"},
-                                   std::pair{Visit::Cold, "BM_SceneColdVisit/"},
-                                   std::pair{Visit::Again, "BM_SceneRevisit/"}})
-            benchmark::RegisterBenchmark((name + scene).c_str(), sceneChange, scene, visit)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(visit == Visit::Again ? 10 : 5);
+        for (int width : {540, 1080})
+            for (auto [visit, name] : {std::pair{Visit::First, "BM_SceneFirstVisit/"},
+                                       std::pair{Visit::Cold, "BM_SceneColdVisit/"},
+                                       std::pair{Visit::Again, "BM_SceneRevisit/"}})
+                if (visit != Visit::Cold || width == 540)  // cold: the slow case, once
+                    benchmark::RegisterBenchmark(
+                        (name + scene + "/" + std::to_string(width)).c_str(), sceneChange, scene,
+                        width, visit)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(visit == Visit::Again ? 10 : 5);
     }
     return true;
 }();

@@ -2,12 +2,14 @@
 
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/LargeBlocks.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/SdlRenderer.hpp"
 
 namespace engine {
 
 bool attachMedia(App& app, const MediaPlatform& platform) {
+    giveLargeBlocksTheirOwnPages();  // textures, before the first is made
     const AppConfig& config = app.config();
     RendererOptions options;
     options.assetsDir = config.assetsDir;

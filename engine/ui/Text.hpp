@@ -62,6 +62,7 @@ private:
         float minSize = 0, maxSize = 0;
         bool bold = false;
         std::string font;
+        Vec2 window;  // the renderer's output size: a text is measured in its pixels
         float size = 0;
     };
     mutable Fit fit_;

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/SdlPtr.hpp"
@@ -53,12 +54,6 @@ std::vector<char> pixels(const std::string& sizedSvg) {
     return bytes;
 }
 
-std::uint64_t fnv1a(const std::vector<char>& bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    return h;
-}
-
 }  // namespace
 
 TEST(SvgArt, UsesOnlyWhatTheRasteriserDrawsReliably) {
@@ -85,7 +80,7 @@ TEST(SvgArt, EveryPictureRasterisesTheSameEveryTime) {
     struct Raster {
         std::string path, sized;
         int w, h;
-        std::uint64_t first = 0;
+        std::size_t first = 0;
         int differing = 0;
     };
     std::vector<Raster> rasters;
@@ -108,7 +103,7 @@ TEST(SvgArt, EveryPictureRasterisesTheSameEveryTime) {
             const auto bytes = pixels(r.sized);
             ASSERT_FALSE(bytes.empty())
                 << r.path << " at " << r.w << "x" << r.h << ": " << IMG_GetError();
-            const std::uint64_t hash = fnv1a(bytes);
+            const std::size_t hash = std::hash<std::string_view>{}({bytes.data(), bytes.size()});
             if (round == 0)
                 r.first = hash;
             else

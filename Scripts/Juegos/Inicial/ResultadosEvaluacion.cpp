@@ -59,23 +59,29 @@ void ResultadosEvaluacion::Start() {
     std::vector<int> valores;
     for (auto& c : categorias()) {
         *c.valor = SumaAcotada(*c.valor, bonus + app().random().range(1, 15));
-        valores.push_back(*c.valor);
     }
+    // The raised points and the end of the first run land together: a player who leaves
+    // before this screen meets the welcome again instead of losing the bonus. A second copy
+    // of the game that got here first has stored its results: those are shown, not raised
+    // again.
+    auto& store = app().store();
+    const std::string modo = PalabraModoPantallas(store.getInt(kDificultad, 0));
+    store.atomically([&] {
+        if (store.getInt(kDatosInicialesCargados, 0) == 1) {
+            for (auto& c : categorias()) *c.valor = store.getInt(ClaveKVTTotal(c.nombre, modo), 0);
+            return true;
+        }
+        for (auto& c : categorias())
+            if (!store.setInt(ClaveKVTTotal(c.nombre, modo), *c.valor)) return false;
+        return store.setInt(kDatosInicialesCargados, 1);
+    });
+    for (auto& c : categorias()) valores.push_back(*c.valor);
     KVTTotalInt = MediaKVT(valores);
     if (KVTTotalText) KVTTotalText->setText(std::to_string(KVTTotalInt) + "/1000");
     for (auto& c : categorias()) {
         if (*c.texto) (*c.texto)->setText(std::to_string(*c.valor) + "/1000");
         Mostrar(*c.texto, false);
     }
-    // The raised points and the end of the first run land together: a player who leaves
-    // before this screen meets the welcome again instead of losing the bonus.
-    auto& store = app().store();
-    const std::string modo = PalabraModoPantallas(store.getInt(kDificultad, 0));
-    store.atomically([&] {
-        for (auto& c : categorias())
-            if (!store.setInt(ClaveKVTTotal(c.nombre, modo), *c.valor)) return false;
-        return store.setInt(kDatosInicialesCargados, 1);
-    });
     StartRoutine(SubirBarras());
 }
 
