@@ -105,6 +105,7 @@ void HoraDelPostre::RellenamosPanelJuegoConHuecos() {
         DisenoCelda diseno;
         diseno.nombre = "Hueco" + std::to_string(n);
         diseno.color = {1, 1, 1, 0};
+        diseno.alBajarElDedo = false;  // no clock: a finger may still slide off a wrong picture
         diseno.imagen.emplace();
         diseno.imagen->giro = static_cast<float>(random.range(0, 361));
         diseno.imagen->visible = false;

@@ -404,28 +404,66 @@ bool App::pressButton(Node& node) {
     return pressNode(node);
 }
 
-Node* App::tapScreen(Vec2 pixel) {
+std::optional<Vec2> App::canvasPointAt(Vec2 pixel) const {
     Vec2 px = windowSize();
-    if (px.x <= 0 || px.y <= 0) return nullptr;
-    return tapCanvas(windowToCanvas(px, pixel));
+    if (px.x <= 0 || px.y <= 0) return std::nullopt;
+    return windowToCanvas(px, pixel);
 }
+
+Node* App::tapScreen(Vec2 pixel) {
+    const auto p = canvasPointAt(pixel);
+    return p ? tapCanvas(*p) : nullptr;
+}
+
+namespace {
+
+void showHeld(Node& n, bool down) {
+    for (auto& c : n.components()) c->onHeld(down);
+}
+
+bool pressesOnDown(const Node& n) {
+    for (const auto& c : n.components())
+        if (c->pressesOnDown()) return true;
+    return false;
+}
+
+}  // namespace
 
 Node* App::pointerDown(Vec2 pixel) {
-    pointerUp();
-    Vec2 px = windowSize();
-    if (px.x <= 0 || px.y <= 0) return nullptr;
-    const Vec2 p = windowToCanvas(px, pixel);
-    if (Node* hit = hitTest(p)) {
-        held_ = hit->handle();
-        for (auto& c : hit->components()) c->onHeld(true);
-    }
-    return tapCanvas(p);
+    pointerCancel();
+    const auto p = canvasPointAt(pixel);
+    Node* hit = p ? hitTest(*p) : nullptr;
+    if (!hit) return nullptr;
+    held_ = hit->handle();
+    heldInside_ = true;
+    pressedOnDown_ = pressesOnDown(*hit);
+    showHeld(*hit, true);
+    if (pressedOnDown_) pressButton(*hit);
+    return held_.get();
 }
 
-void App::pointerUp() {
-    if (Node* n = held_.get())
-        for (auto& c : n->components()) c->onHeld(false);
+void App::pointerMove(Vec2 pixel) {
+    Node* n = held_.get();
+    if (!n) return;
+    const auto p = canvasPointAt(pixel);
+    const bool inside = p && hitTest(*p) == n;
+    if (inside != heldInside_) showHeld(*n, inside);
+    heldInside_ = inside;
+}
+
+void App::pointerUp(Vec2 pixel) {
+    Handle<Node> h = held_;
+    const bool press = !pressedOnDown_;
+    pointerCancel();
+    Node* n = h.get();
+    const auto p = canvasPointAt(pixel);
+    if (press && n && p && hitTest(*p) == n) pressButton(*n);
+}
+
+void App::pointerCancel() {
+    if (Node* n = held_.get()) showHeld(*n, false);
     held_.reset();
+    heldInside_ = pressedOnDown_ = false;
 }
 
 bool App::tapNode(const std::string& nameOrPath) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -94,10 +95,15 @@ public:
     Node* tapCanvas(Vec2 canvasPoint);
     // A tap at window pixels (y down), converted to canvas units through the viewport.
     Node* tapScreen(Vec2 pixel);
-    // A finger or the mouse going down at window pixels: a tap (tapScreen) whose node is told
-    // it is held (a button keeps its pressed look) until pointerUp.
+    // A finger or the mouse at window pixels. Going down holds the node it lands on (a button
+    // shows its pressed look); the node is pressed when the finger lifts still on it, or at
+    // once when it presses on the way down (Component::pressesOnDown). Sliding off lets go of
+    // the look, sliding back takes it again. Returns the node held.
     Node* pointerDown(Vec2 pixel);
-    void pointerUp();
+    void pointerMove(Vec2 pixel);
+    void pointerUp(Vec2 pixel);
+    // The touch ends without a press.
+    void pointerCancel();
     // Presses the button on the node found by name or path in the running scene (false when
     // missing, hidden or not interactable).
     bool tapNode(const std::string& nameOrPath);
@@ -149,6 +155,8 @@ public:
 
 private:
     friend struct AppOps;
+    // The canvas point under window pixels; none while the window has no size.
+    std::optional<Vec2> canvasPointAt(Vec2 pixel) const;
     AppConfig config_;
     Registry registry_;
     WidgetKinds widgets_;
@@ -165,7 +173,11 @@ private:
     std::unique_ptr<AppInternals> internals_;
     std::map<std::type_index, std::weak_ptr<Component>> shared_;
     bool quit_ = false;
-    Handle<Node> held_;  // where the finger or mouse that is down went down
+    // The pointer that is down: where it went down, whether it is on that node now, and
+    // whether that node took its press on the way down.
+    Handle<Node> held_;
+    bool heldInside_ = false;
+    bool pressedOnDown_ = false;
 };
 
 }  // namespace engine

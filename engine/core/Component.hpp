@@ -31,8 +31,10 @@ public:
     virtual bool moving() const { return false; }
     // Lays out the node's children (when they change and before drawing).
     virtual void arrange() {}
-    // A finger or the mouse went down on its node (true; the press follows) or lifted (false).
+    // A finger or the mouse is down on its node (true), or lifted or slid off it (false).
     virtual void onHeld(bool /*down*/) {}
+    // True when its node is pressed as the finger goes down rather than when it lifts.
+    virtual bool pressesOnDown() const { return false; }
     // A press of its node (a tap that stopped there, or a test's press): true when it acted.
     virtual bool onPress() { return false; }
 

@@ -32,9 +32,34 @@ WindowLoop::WindowLoop(App& app, SdlRenderer& renderer, bool canQuit)
       last_(SDL_GetPerformanceCounter()),
       interval_(displayInterval(renderer.window())),
       drawnBefore_(renderer.framesDrawn()) {
-    // Nothing follows a moving pointer: its events would only wake a still screen.
-    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+    followPointer(false);
+}
+
+// A moving pointer matters only while it is down: otherwise its events would only wake a
+// still screen.
+void WindowLoop::followPointer(bool on) {
+    SDL_EventState(SDL_MOUSEMOTION, on ? SDL_ENABLE : SDL_IGNORE);
+    SDL_EventState(SDL_FINGERMOTION, on ? SDL_ENABLE : SDL_IGNORE);
+}
+
+void WindowLoop::pointerDown(Vec2 pixel) {
+    followPointer(true);
+    app_.pointerDown(pixel);
+}
+
+void WindowLoop::pointerUp(Vec2 pixel) {
+    followPointer(false);
+    app_.pointerUp(pixel);
+}
+
+Vec2 WindowLoop::mousePixel(int x, int y) const {
+    const Vec2 k = renderer_.pixelsPerPoint();
+    return {static_cast<float>(x) * k.x, static_cast<float>(y) * k.y};
+}
+
+Vec2 WindowLoop::fingerPixel(const SDL_TouchFingerEvent& f) const {
+    const Vec2 out = renderer_.outputSize();
+    return {f.x * out.x, f.y * out.y};
 }
 
 void WindowLoop::handle(const SDL_Event& e) {
@@ -55,28 +80,37 @@ void WindowLoop::handle(const SDL_Event& e) {
                 app_.device().backLeavesApp && canQuit_)
                 app_.requestQuit();
             break;
+        // Touches come as finger events; SDL's mouse copies of them are skipped.
         case SDL_MOUSEBUTTONDOWN:
-            // Touches come as finger events; SDL's mouse copies of them are skipped.
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                Vec2 k = renderer_.pixelsPerPoint();
-                app_.pointerDown(
-                    {static_cast<float>(e.button.x) * k.x, static_cast<float>(e.button.y) * k.y});
-            }
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointerDown(mousePixel(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                app_.pointerMove(mousePixel(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                app_.pointerUp();
+                pointerUp(mousePixel(e.button.x, e.button.y));
             break;
+        // One finger at a time: while one is down, another is ignored, or with multi-touch
+        // takes over (the first one's press is let go). Never two presses at once.
         case SDL_FINGERDOWN:
-            if (app_.device().multiTouch || fingers_.empty()) {
-                Vec2 out = renderer_.outputSize();
-                app_.pointerDown({e.tfinger.x * out.x, e.tfinger.y * out.y});
+            if (fingers_.empty() || app_.device().multiTouch) {
+                finger_ = e.tfinger.fingerId;
+                pointerDown(fingerPixel(e.tfinger));
             }
             fingers_.insert(e.tfinger.fingerId);
             break;
+        case SDL_FINGERMOTION:
+            if (finger_ && *finger_ == e.tfinger.fingerId) app_.pointerMove(fingerPixel(e.tfinger));
+            break;
         case SDL_FINGERUP:
             fingers_.erase(e.tfinger.fingerId);
-            if (fingers_.empty()) app_.pointerUp();
+            if (finger_ && *finger_ == e.tfinger.fingerId) {
+                finger_.reset();
+                pointerUp(fingerPixel(e.tfinger));
+            }
             break;
         default:
             break;

@@ -83,11 +83,12 @@ void resolveTarget(Scene& scene, Button& button, const std::string& target,
 }
 
 void buildButton(const json& j, Node& n, const std::string& where, SceneReader& r) {
-    r.unknownKeys(j, {"action", "arg", "target", "interactable"}, where + " button");
+    r.unknownKeys(j, {"action", "arg", "target", "interactable", "pressOnDown"}, where + " button");
     auto& b = n.add<Button>();
     b.action = j.value("action", std::string());
     b.actionArg = j.value("arg", std::string());
     b.interactable = j.value("interactable", true);
+    b.pressOnDown = j.value("pressOnDown", false);
     r.afterBuild([&r, button = &b, target = j.value("target", std::string()), where](Scene& scene) {
         resolveTarget(scene, *button, target, where, r);
     });

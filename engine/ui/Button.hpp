@@ -17,6 +17,8 @@ class Behaviour;
 class Button : public Component {
 public:
     bool interactable = true;
+    // Pressed as the finger goes down (pieces of a board in play), not when it lifts.
+    bool pressOnDown = false;
 
     // Scene-file binding: method on target (default: the scene's controller) with an arg text.
     std::string action;
@@ -31,13 +33,14 @@ public:
     bool press();
 
     // Pressed look (drawn darker and smaller): seconds left of the press animation, and
-    // while a finger or the mouse that pressed it is still down.
+    // while a finger or the mouse is down on it.
     float pressedTimer = 0.f;
     bool held = false;
     bool showsPressed() const { return held || pressedTimer > 0.f; }
 
     bool onPress() override { return press(); }
     void onHeld(bool down) override { held = down; }
+    bool pressesOnDown() const override { return pressOnDown; }
     TapRole tapRole() const override { return TapRole::Handler; }
     bool stepsEachFrame() const override { return pressedTimer > 0.f; }
     void frameStep(float, float realSeconds) override;

@@ -1,5 +1,5 @@
-// The window loop's step: a touch taps once, and a loop that cannot quit (a page) ignores the
-// window's close and the back key.
+// The window loop's step: a touch or click that lifts on a button presses it once, and a
+// loop that cannot quit (a page) ignores the window's close and the back key.
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.hpp"
@@ -51,21 +51,31 @@ struct LoopTest : ::testing::Test, EngineFixture {
     }
 
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
-    static SDL_Event finger(Uint32 type, SDL_FingerID id) {
+    // A finger at a point of the window, 0..1 across and down (the card covers the middle).
+    static SDL_Event finger(Uint32 type, SDL_FingerID id, float x = 0.5f, float y = 0.5f) {
         SDL_Event e{};
         e.type = type;
         e.tfinger.fingerId = id;
-        e.tfinger.x = 0.5f;
-        e.tfinger.y = 0.5f;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
         return e;
     }
-    static SDL_Event mouse(Uint32 which) {
+    // The left mouse button at window points (108 x 192: the card spans 24..84 x 66..126).
+    static SDL_Event mouse(Uint32 which, Uint32 type = SDL_MOUSEBUTTONDOWN, int x = 54,
+                           int y = 96) {
         SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = 54;
-        e.button.y = 96;
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
         return e;
     }
     static SDL_Event key(SDL_Keycode sym) {
@@ -80,27 +90,48 @@ struct LoopTest : ::testing::Test, EngineFixture {
 
 }  // namespace
 
-TEST_F(LoopTest, EachTouchAndClickTapsOnce) {
+// A press is a finger or the left button going down and lifting on the card; one finger at a
+// time presses, and a second one never presses a second time.
+TEST_F(LoopTest, EachTouchAndClickThatLiftsOnTheCardTapsOnce) {
     struct Case {
         const char* what;
         std::vector<SDL_Event> events;
         int taps;
+        bool multiTouch = false;
     };
+    const Uint32 down = SDL_FINGERDOWN, up = SDL_FINGERUP, move = SDL_FINGERMOTION;
     const Case cases[] = {
         {"a touch and SDL's mouse copy of it",
-         {finger(SDL_FINGERDOWN, 1), mouse(SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, 1)},
+         {finger(down, 1), mouse(SDL_TOUCH_MOUSEID), finger(up, 1)},
          1},
-        {"a mouse click", {mouse(0)}, 1},
-        {"a second finger while the first is down (no multi-touch)",
-         {finger(SDL_FINGERDOWN, 1), finger(SDL_FINGERDOWN, 2), finger(SDL_FINGERUP, 2),
-          finger(SDL_FINGERUP, 1)},
+        {"a mouse click", {mouse(0), mouse(0, SDL_MOUSEBUTTONUP)}, 1},
+        {"the mouse dragged off the card",
+         {mouse(0), mouse(0, SDL_MOUSEMOTION, 5, 5), mouse(0, SDL_MOUSEBUTTONUP, 5, 5)},
+         0},
+        {"a finger slid off the card",
+         {finger(down, 1), finger(move, 1, 0.05f, 0.05f), finger(up, 1, 0.05f, 0.05f)},
+         0},
+        {"a finger slid off and back",
+         {finger(down, 1), finger(move, 1, 0.05f, 0.05f), finger(move, 1), finger(up, 1)},
          1},
+        {"a second finger while the first is down",
+         {finger(down, 1), finger(down, 2), finger(up, 2), finger(up, 1)},
+         1},
+        {"the first finger lifts while a second one is down",
+         {finger(down, 1), finger(down, 2), finger(up, 1), finger(up, 2)},
+         1},
+        {"with multi-touch a second finger takes over",
+         {finger(down, 1), finger(down, 2), finger(up, 1), finger(up, 2)},
+         1,
+         true},
     };
-    app().device().setMultiTouch(false);
     for (const Case& c : cases) {
+        app().device().setMultiTouch(c.multiTouch);
         quiet->taps = 0;
-        for (const SDL_Event& e : c.events) push(e);
-        EXPECT_TRUE(loop->step());
+        for (const SDL_Event& e : c.events) {
+            push(e);
+            EXPECT_TRUE(loop->step());
+        }
         app().frame(0.f);  // settles the deferred work of the tap
         EXPECT_EQ(quiet->taps, c.taps) << c.what;
     }

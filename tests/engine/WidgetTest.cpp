@@ -33,6 +33,8 @@ const char* kBoard = R"({
        {"name": "label", "stretch": true, "text": {"text": "hola"}}
      ]},
     {"name": "ghost", "size": [300, 300], "image": {"color": [1, 1, 1, 0]}, "active": false},
+    {"name": "piece", "pos": [350, 0], "size": [150, 150], "image": {},
+     "button": {"action": "C", "pressOnDown": true}},
     {"name": "locked", "pos": [0, 600], "size": [200, 200], "image": {},
      "button": {"action": "B", "interactable": false}},
     {"name": "grid", "size": [600, 400], "pos": [0, -600],
@@ -94,13 +96,53 @@ TEST_F(WidgetTest, ScreenPixelsMapToCanvasUnitsYUp) {
     EXPECT_EQ(app().tapScreen({540, 1920 - 1560}), h->node("locked"));
 }
 
-TEST_F(WidgetTest, AButtonLooksPressedAsLongAsTheFingerIsDown) {
+// A button acts when the finger lifts on it; a piece that presses on touch-down acts at once
+// and not again. (Harness window: 1080 x 1920 pixels, the canvas itself.)
+TEST_F(WidgetTest, AButtonActsWhenTheFingerLiftsOnIt) {
+    const Vec2 onCard{540, 960}, offCard{100, 960}, onPiece{890, 960};
+    struct Step {
+        char kind;  // 'd' down, 'm' move, 'u' up
+        Vec2 at;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"down and up on the card", {{'d', onCard}, {'u', onCard}}, {"A"}},
+        {"held down: nothing yet", {{'d', onCard}}, {}},
+        {"slid off, lifted outside", {{'d', onCard}, {'m', offCard}, {'u', offCard}}, {}},
+        {"lifted outside without a move", {{'d', onCard}, {'u', offCard}}, {}},
+        {"slid off and back", {{'d', onCard}, {'m', offCard}, {'m', onCard}, {'u', onCard}}, {"A"}},
+        {"down outside, lifted on the card", {{'d', offCard}, {'m', onCard}, {'u', onCard}}, {}},
+        {"went down on the card, lifted on the piece", {{'d', onCard}, {'u', onPiece}}, {}},
+        {"a piece acts on the way down", {{'d', onPiece}}, {"C"}},
+        {"and not again when it lifts", {{'d', onPiece}, {'m', offCard}, {'u', onPiece}}, {"C"}},
+        {"a locked button does nothing", {{'d', {540, 360}}, {'u', {540, 360}}}, {}},
+    };
+    for (const Case& c : cases) {
+        p->calls.clear();
+        for (const Step& s : c.steps) {
+            if (s.kind == 'd') app().pointerDown(s.at);
+            if (s.kind == 'm') app().pointerMove(s.at);
+            if (s.kind == 'u') app().pointerUp(s.at);
+        }
+        EXPECT_EQ(p->calls, c.calls) << c.what;
+        app().pointerCancel();
+    }
+}
+
+TEST_F(WidgetTest, AButtonLooksPressedWhileTheFingerIsOnIt) {
     auto* b = h->get<engine::Button>("card");
     EXPECT_EQ(app().pointerDown({540, 960}), h->node("card"));
-    EXPECT_EQ(p->calls, (std::vector<std::string>{"A"}));  // it acts on the way down
     h->advance(1.f);
     EXPECT_TRUE(b->showsPressed()) << "still down after a second";
-    app().pointerUp();
+    app().pointerMove({100, 960});
+    EXPECT_FALSE(b->showsPressed()) << "slid off";
+    app().pointerMove({560, 980});
+    EXPECT_TRUE(b->showsPressed()) << "back on it";
+    app().pointerUp({560, 980});
     EXPECT_FALSE(b->held);
     h->advance(0.5f);
     EXPECT_FALSE(b->showsPressed());
@@ -111,7 +153,7 @@ TEST_F(WidgetTest, AButtonLooksPressedAsLongAsTheFingerIsDown) {
     h->advance(0.5f);
     EXPECT_FALSE(b->showsPressed());
     EXPECT_EQ(app().pointerDown({5, 5}), nullptr);
-    app().pointerUp();
+    app().pointerUp({5, 5});
 }
 
 TEST_F(WidgetTest, WideWindowsShowTheCanvasInACentredThreeByFourBand) {

@@ -21,7 +21,9 @@ engine::Node& CrearCelda(engine::Node& contenedor, const DisenoCelda& diseno,
     auto& fondo = celda.add<engine::Image>();
     fondo.sprite = diseno.sprite;
     fondo.color = diseno.color;
-    celda.add<engine::Button>().onClick = std::move(alTocar);
+    auto& boton = celda.add<engine::Button>();
+    boton.onClick = std::move(alTocar);
+    boton.pressOnDown = diseno.alBajarElDedo;
     celda.rect().scale = {1, 1};
     if (diseno.imagen) {
         const ImagenDeCelda& d = *diseno.imagen;

@@ -40,6 +40,7 @@ struct DisenoCelda {
     engine::Color color{1, 1, 1, 1};      // its tint (alpha 0: an invisible cell)
     std::optional<ImagenDeCelda> imagen;  // child 0, a picture
     std::optional<TextoDeCelda> texto;    // child 0, a label (when there is no picture)
+    bool alBajarElDedo = true;            // pressed as the finger goes down (a game's clock runs)
 };
 
 // Appends a cell as the last child of `contenedor`; a press calls `alTocar` with the cell.
