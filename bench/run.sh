@@ -60,6 +60,25 @@ awk -F, '
 echo "(change: from InicioGeneral to the scene and its first frame, in a fresh app; cold: the"
 echo " same with no rasters on disk; revisit: once the scene has been shown before; at 540 x 960,"
 echo " and 1080 x 1920 in ch/rev 1080)"
+
+"$BENCH" --benchmark_filter='BM_PlayFrame/' --benchmark_format=csv >"$TMP/play.csv" 2>/dev/null
+echo
+echo "Frame CPU (ms) in play: ten seconds of each game after its countdown, with its own motion"
+echo "and a tap on its board every half second, at 540, 1080 and 2160 wide (9:16)"
+awk -F, '
+    /^"BM_PlayFrame/ {
+        gsub(/"/, "", $1); split($1, p, "/")
+        t[p[2], p[3]] = $4
+        if (!(p[2] in seen)) { seen[p[2]] = 1; order[n++] = p[2] }
+    }
+    END {
+        printf "%-22s %8s %8s %8s\n", "game", "540", "1080", "2160"
+        for (i = 0; i < n; i++) {
+            g = order[i]
+            printf "%-22s %8.3f %8.3f %8s\n", g, t[g, 540], t[g, 1080],
+                   ((g, 2160) in t) ? sprintf("%.3f", t[g, 2160]) : "-"
+        }
+    }' "$TMP/play.csv"
 fi
 
 if [ "$PART" = all ] || [ "$PART" = play ]; then

@@ -56,35 +56,49 @@ inline __m128i blendTwo(__m128i s, __m128i d, __m128i mod) {
 }
 #endif
 
-template <bool kAlphaChannel, bool kSwapRedBlue>
-void blendRows(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, Color8 mod) {
+// Walks the rows of a copy: `four` blends four pixels at a time (with SSE2), `one` the rest.
+template <class Four, class One>
+void eachPixel(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h,
+               [[maybe_unused]] const Four& four, const One& one) {
     for (int y = 0; y < h; ++y) {
         const Uint32* s = reinterpret_cast<const Uint32*>(src + static_cast<long>(y) * srcPitch);
         Uint32* d = reinterpret_cast<Uint32*>(dst + static_cast<long>(y) * dstPitch);
         int x = 0;
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(0xFF000000);
-        const __m128i m = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
-        for (; x + 4 <= w; x += 4) {
-            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-            __m128i* at = reinterpret_cast<__m128i*>(d + x);
-            const __m128i dp = _mm_loadu_si128(at);
-            // Four fully transparent pixels leave the target's colour as it is.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaBytes), zero)) == 0xFFFF) {
-                if (!kAlphaChannel) _mm_storeu_si128(at, _mm_andnot_si128(alphaBytes, dp));
-                continue;
-            }
-            const __m128i lo =
-                blendTwo<kSwapRedBlue>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), m);
-            const __m128i hi =
-                blendTwo<kSwapRedBlue>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), m);
-            __m128i out = _mm_packus_epi16(lo, hi);
-            if (!kAlphaChannel) out = _mm_andnot_si128(alphaBytes, out);
-            _mm_storeu_si128(at, out);
-        }
+        for (; x + 4 <= w; x += 4) four(s + x, d + x);
 #endif
-        for (; x < w; ++x) d[x] = blendPixel<kAlphaChannel, kSwapRedBlue>(s[x], d[x], mod);
+        for (; x < w; ++x) d[x] = one(s[x], d[x]);
     }
+}
+
+template <bool kAlphaChannel, bool kSwapRedBlue>
+void blendRows(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h, Color8 mod) {
+#if defined(__SSE2__)
+    const __m128i m = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
+    auto four = [m](const Uint32* s, Uint32* d) {
+        const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(0xFF000000);
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        __m128i* at = reinterpret_cast<__m128i*>(d);
+        const __m128i dp = _mm_loadu_si128(at);
+        // Four fully transparent pixels leave the target's colour as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaBytes), zero)) == 0xFFFF) {
+            if (!kAlphaChannel) _mm_storeu_si128(at, _mm_andnot_si128(alphaBytes, dp));
+            return;
+        }
+        const __m128i lo =
+            blendTwo<kSwapRedBlue>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), m);
+        const __m128i hi =
+            blendTwo<kSwapRedBlue>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), m);
+        __m128i out = _mm_packus_epi16(lo, hi);
+        if (!kAlphaChannel) out = _mm_andnot_si128(alphaBytes, out);
+        _mm_storeu_si128(at, out);
+    };
+#else
+    auto four = [](const Uint32*, Uint32*) {};
+#endif
+    eachPixel(src, srcPitch, dst, dstPitch, w, h, four, [mod](Uint32 p, Uint32 q) {
+        return blendPixel<kAlphaChannel, kSwapRedBlue>(p, q, mod);
+    });
 }
 
 // SDL's blend of an unmodulated ABGR8888 pixel onto an ARGB8888 one: each colour channel
@@ -128,29 +142,26 @@ inline __m128i plainTwo(__m128i s, __m128i d) {
 #endif
 
 void plainRows(const Uint8* src, int srcPitch, Uint8* dst, int dstPitch, int w, int h) {
-    for (int y = 0; y < h; ++y) {
-        const Uint32* s = reinterpret_cast<const Uint32*>(src + static_cast<long>(y) * srcPitch);
-        Uint32* d = reinterpret_cast<Uint32*>(dst + static_cast<long>(y) * dstPitch);
-        int x = 0;
 #if defined(__SSE2__)
+    auto four = [](const Uint32* s, Uint32* d) {
         const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(0xFF000000);
-        for (; x + 4 <= w; x += 4) {
-            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-            __m128i* at = reinterpret_cast<__m128i*>(d + x);
-            const __m128i alpha = _mm_and_si128(sp, alphaBytes);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
-                _mm_storeu_si128(at, swapRedBlue(sp));  // opaque: the picture itself
-                continue;
-            }
-            const __m128i sw = swapRedBlue(sp), dp = _mm_loadu_si128(at);
-            const __m128i lo = plainTwo(_mm_unpacklo_epi8(sw, zero), _mm_unpacklo_epi8(dp, zero));
-            const __m128i hi = plainTwo(_mm_unpackhi_epi8(sw, zero), _mm_unpackhi_epi8(dp, zero));
-            _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        __m128i* at = reinterpret_cast<__m128i*>(d);
+        const __m128i alpha = _mm_and_si128(sp, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(at, swapRedBlue(sp));  // opaque: the picture itself
+            return;
         }
+        const __m128i sw = swapRedBlue(sp), dp = _mm_loadu_si128(at);
+        const __m128i lo = plainTwo(_mm_unpacklo_epi8(sw, zero), _mm_unpacklo_epi8(dp, zero));
+        const __m128i hi = plainTwo(_mm_unpackhi_epi8(sw, zero), _mm_unpackhi_epi8(dp, zero));
+        _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+    };
+#else
+    auto four = [](const Uint32*, Uint32*) {};
 #endif
-        for (; x < w; ++x) d[x] = plainPixel(s[x], d[x]);
-    }
+    eachPixel(src, srcPitch, dst, dstPitch, w, h, four, plainPixel);
 }
 
 }  // namespace
