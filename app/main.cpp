@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Scripts/Avisos.hpp"
 #include "Scripts/Registro.hpp"
 #include "app/Options.hpp"
 #include "engine/core/App.hpp"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     config.windowHeight = o.height;
     config.audio = o.audio && !o.headless;
     config.language = o.language;
+    config.logEcho = engine::echoLevelFor(o.verbose);
     auto owned = std::make_unique<engine::App>(config);
     engine::App& app = *owned;
     engine::registerWidgets(app.widgets());
@@ -105,10 +107,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
         return 1;
     }
-    // The player hears once when their progress cannot be kept; the log holds the reason.
-    app.store().onTrouble([&app](const std::string&) {
-        app.device().warn(app.phrases().get("comun.avisoSinGuardar"));
-    });
     std::string first = o.scene.empty() ? kFirstScene : o.scene;
     if (!app.sceneExists(first)) {
         std::fprintf(stderr, "quivela: no scene named %s in %s/scenes\n", first.c_str(),
@@ -121,6 +119,8 @@ int main(int argc, char** argv) {
                      first.c_str(), config.assetsDir.c_str());
         return 1;
     }
+    // What the store found at start, and what comes of outward actions, shown in the window.
+    quivela::InstalarAvisos(app);
     if (o.headless) return runHeadless(app, o);
 #ifdef __EMSCRIPTEN__
     // The page's animation frames run the app from here on; main returns at once.

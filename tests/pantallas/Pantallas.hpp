@@ -29,10 +29,11 @@ struct Recorrido {
     bool veterano = false;
 };
 
-// Opens the screen in a fresh app and calls `visitar` on each state: "opened", each hidden
-// "panel..." node shown on its own, and, for each button of the opened screen that keeps the
-// player on it, the screen 4 s after its tap (and, where the screen carries the game panels,
-// after the play's end).
+// Opens the screen in a fresh app and calls `visitar` on each state: "opened" (on the first
+// screen also with each notice of the store), each hidden "panel..." node shown on its own,
+// and, for each button of the opened screen that keeps the player on it, each toast its
+// outward action can bring and the screen 4 s after its tap (and, where the screen carries the
+// game panels, after the play's end).
 void RecorrerEstados(const Recorrido& r,
                      const std::function<void(test::Harness&, const std::string& estado)>& visitar);
 
