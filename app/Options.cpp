@@ -38,6 +38,7 @@ const char* usage() {
            "  --scene NAME        first scene\n"
            "  --assets DIR        assets folder\n"
            "  --mute              do not open the audio device\n"
+           "  --verbose           print the debug lines too (or QUIVELA_VERBOSE=1)\n"
            "  --help              this text\n";
 }
 
@@ -89,6 +90,8 @@ Options parseOptions(int argc, const char* const* argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--mute") {
             o.audio = false;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (auto it = withValue.find(arg); it != withValue.end()) {

@@ -20,6 +20,7 @@ struct Options {
     std::string replay;  // input script replayed headless
     std::string assetsDir;
     bool audio = true;
+    bool verbose = false;  // debug lines on stderr too
     bool help = false;
     // After a bad option: the option ("--seed") and the value it was refused.
     std::string refusedOption, refusedValue;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Scripts/Avisos.hpp"
 #include "Scripts/Registro.hpp"
 #include "app/Options.hpp"
 #include "engine/core/App.hpp"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     config.windowHeight = o.height;
     config.audio = o.audio && !o.headless;
     config.language = o.language;
+    config.logEcho = engine::echoLevelFor(o.verbose);
     auto owned = std::make_unique<engine::App>(config);
     engine::App& app = *owned;
     engine::registerWidgets(app.widgets());
@@ -142,10 +144,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quivela: cannot open a window (see above); try --headless\n");
         return startFailed("start", "");
     }
-    // The player hears once when their progress cannot be kept; the log holds the reason.
-    app.store().onTrouble([&app](const std::string&) {
-        app.device().warn(app.phrases().get("comun.avisoSinGuardar"));
-    });
     std::string first = o.scene.empty() ? kFirstScene : o.scene;
     if (!app.sceneExists(first)) {
         tell("no scene named " + first + " in " + config.assetsDir + "/scenes");
@@ -157,6 +155,8 @@ int main(int argc, char** argv) {
              "/scenes cannot be read (see above)");
         return startFailed("start", "");
     }
+    // What the store found at start, and what comes of outward actions, shown in the window.
+    quivela::InstalarAvisos(app);
     if (o.headless) return runHeadless(app, o);
 #ifdef __EMSCRIPTEN__
     // The page's animation frames run the app from here on; main returns at once.

@@ -35,6 +35,7 @@ MixerAudio::MixerAudio(std::string soundsDir, Log& log, bool openDevice,
                        std::filesystem::path cacheDir)
     : soundsDir_(std::move(soundsDir)), log_(log), cache_(std::move(cacheDir)) {
     if (!openDevice) return;
+    alsaQuiet_.emplace();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.once(LogLevel::Info, "audio:none",
                   std::string("no audio device, playing silence: ") + SDL_GetError());

@@ -7,10 +7,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AlsaQuiet.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SampleCache.hpp"
 
@@ -80,7 +82,8 @@ private:
     Log& log_;
     SampleCache cache_;
     bool device_ = false;
-    mutable std::mutex mutex_;  // guards everything below (the worker starts plays too)
+    std::optional<AlsaQuiet> alsaQuiet_;  // while a device is looked for and open
+    mutable std::mutex mutex_;            // guards everything below (the worker starts plays too)
     std::condition_variable wake_;
     std::map<std::string, std::unique_ptr<Clip>> clips_;
     std::map<std::string, std::string> unplayable_;  // clip -> why

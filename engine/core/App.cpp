@@ -285,6 +285,12 @@ void App::frame(float seconds) {
         ++time_.frameCount;
         const float frameDelta = time_.deltaTime;
 
+        for (const Device::Outcome& o : device_->takeOutcomes()) {
+            if (!o.note.empty())
+                log_.write(o.failed() ? LogLevel::Warning : LogLevel::Info, o.note);
+            if (outcomeListener_) outcomeListener_(o);
+        }
+
         FrameLists lists;
         if (scene_) lists.gather(scene_->canvas(), true);
         for (Behaviour* b : lists.behaviours) {
@@ -349,7 +355,7 @@ bool App::busy() const {
 double App::secondsUntilDue() const {
     constexpr double kNever = std::numeric_limits<double>::infinity();
     auto& in = *internals_;
-    if (in.hasPendingScene || !in.pendingDestroy.empty()) return 0.0;
+    if (in.hasPendingScene || !in.pendingDestroy.empty() || device_->outcomesWaiting()) return 0.0;
     bool moving = false;
     if (scene_)
         forEachActive(scene_->canvas(), [&](Node& n) {

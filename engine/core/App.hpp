@@ -35,9 +35,9 @@ struct AppConfig {
     bool headless = true;
     int windowWidth = 540;
     int windowHeight = 960;
-    bool audio = false;                  // open an audio device (silence when none can be opened)
-    std::string language;                // empty: from the locale
-    LogLevel logEcho = LogLevel::Debug;  // lowest level the log prints to stderr
+    bool audio = false;                 // open an audio device (silence when none can be opened)
+    std::string language;               // empty: from the locale
+    LogLevel logEcho = LogLevel::Info;  // lowest level the log prints to stderr (echoLevelFor)
 };
 
 // The one object that owns everything: time, scenes, behaviours' schedules, the store, the
@@ -115,6 +115,11 @@ public:
     // Runs work as the engine runs a button's method: scene loads and destruction it asks
     // for happen after it returns (at the end of the frame when one is running).
     void dispatch(const std::function<void()>& work);
+    // Hears what came of the device's outward actions, at the start of the frame after each
+    // came (its note is logged first).
+    void onOutcome(std::function<void(const Device::Outcome&)> listener) {
+        outcomeListener_ = std::move(listener);
+    }
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -173,6 +178,7 @@ private:
     std::unique_ptr<AppInternals> internals_;
     std::map<std::type_index, std::weak_ptr<Component>> shared_;
     bool quit_ = false;
+    std::function<void(const Device::Outcome&)> outcomeListener_;
     // The pointer that is down: where it went down, whether it is on that node now, and
     // whether that node took its press on the way down.
     Handle<Node> held_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -45,6 +47,12 @@ void Log::once(LogLevel level, const std::string& key, const std::string& msg) {
     if (std::find(onceKeys_.begin(), onceKeys_.end(), key) != onceKeys_.end()) return;
     onceKeys_.push_back(key);
     write(level, msg);
+}
+
+LogLevel echoLevelFor(bool verbose) {
+    const char* asked = std::getenv("QUIVELA_VERBOSE");
+    if (asked && std::string_view(asked) != "" && std::string_view(asked) != "0") verbose = true;
+    return verbose ? LogLevel::Debug : LogLevel::Info;
 }
 
 bool Log::contains(const std::string& fragment) const {

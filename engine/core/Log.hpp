@@ -39,4 +39,8 @@ private:
     std::vector<std::string> onceKeys_;
 };
 
+// The lowest level a run prints to stderr: debug lines only when asked for, by a --verbose
+// option (`verbose`) or QUIVELA_VERBOSE set to anything but "" or "0" in the environment.
+LogLevel echoLevelFor(bool verbose);
+
 }  // namespace engine

@@ -33,6 +33,16 @@ WindowLoop::WindowLoop(App& app, SdlRenderer& renderer, bool canQuit)
       interval_(displayInterval(renderer.window())),
       drawnBefore_(renderer.framesDrawn()) {
     followPointer(false);
+    // An outward action's outcome may come from another thread while the loop sleeps.
+    app_.device().setWake([] {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    });
+}
+
+WindowLoop::~WindowLoop() {
+    app_.device().setWake({});
 }
 
 // A moving pointer matters only while it is down: otherwise its events would only wake a

@@ -22,6 +22,9 @@ class SdlRenderer;
 class WindowLoop {
 public:
     WindowLoop(App& app, SdlRenderer& renderer, bool canQuit = true);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
     // False once the app has asked to quit (the frame is then not run).
     bool step();
     FrameWait nextWait() const;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,11 @@ namespace engine {
 // copies shared text to the clipboard; the headless build only records (tests read it).
 class Device {
 public:
-    virtual ~Device() = default;
+    Device();
+    virtual ~Device();
     // Only http, https and mailto addresses open (see isOpenableAddress); others are refused.
     virtual void openUrl(const std::string& url);
     virtual void share(const std::string& text);
-    // Tells the player something they must know (the desktop shows it in a message box).
-    virtual void warn(const std::string& text);
     void setBackLeavesApp(bool on) { backLeavesApp = on; }
     void setMultiTouch(bool on) { multiTouch = on; }
     void setKeepAwake(bool on) { keepAwake = on; }
@@ -29,10 +30,33 @@ public:
     bool headless = true;
 
     struct Action {
-        std::string kind;  // "url", "refused" (an address that may not open), "share", "warning"
+        std::string kind;  // "url", "refused" (an address that may not open), "share"
         std::string value;
     };
     std::vector<Action> actions;  // every outward action, in order
+
+    // What came of an outward action, for the player to hear of it. An opener may end long
+    // after it started, so outcomes wait here until the app takes them at its next frame.
+    struct Outcome {
+        enum class Kind { Opened, NotOpened, Copied, NotCopied };
+        Kind kind;
+        std::string subject;  // the address, or the shared text
+        std::string note;     // the log's one line about it; empty: none
+        bool failed() const { return kind == Kind::NotOpened || kind == Kind::NotCopied; }
+    };
+    // Safe from any thread, also once the device is gone (the outcome is then dropped).
+    using Reporter = std::function<void(Outcome)>;
+    Reporter reporter() const;
+    void report(Outcome o) const { reporter()(std::move(o)); }
+    std::vector<Outcome> takeOutcomes();
+    bool outcomesWaiting() const;
+    // Called after each report, on the reporting thread: wakes a loop that sleeps on a still
+    // screen. Empty: nothing is woken.
+    void setWake(std::function<void()> wake);
+
+private:
+    struct Outcomes;
+    std::shared_ptr<Outcomes> outcomes_;
 };
 
 }  // namespace engine

@@ -270,4 +270,9 @@ TEST(SecondsUntilDue, FollowsTheNextTimerRoutineAndTimeScale) {
 
     f.h->advance(3.f);
     EXPECT_TRUE(std::isinf(app.secondsUntilDue())) << "everything ran";
+
+    app.device().report({engine::Device::Outcome::Kind::Copied, "texto", ""});
+    EXPECT_EQ(app.secondsUntilDue(), 0.0) << "an outward action's outcome waits for a frame";
+    f.h->frames(1);
+    EXPECT_TRUE(std::isinf(app.secondsUntilDue()));
 }

@@ -1,10 +1,12 @@
-// Random draws, rounding, dates, the URL escape and which addresses open.
+// Random draws, rounding, dates, the URL escape, which addresses open and which log lines
+// print.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Date.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Url.hpp"
 #include "engine/platform/Device.hpp"
@@ -142,4 +144,32 @@ TEST(UrlTest, OnlyWebAndMailAddressesOpen) {
     headless.openUrl("file:///etc/passwd");
     ASSERT_EQ(headless.actions.size(), 1u);
     EXPECT_EQ(headless.actions[0].kind, "refused");
+}
+
+TEST(LogTest, DebugLinesPrintOnlyWhenAskedFor) {
+    const char* before = std::getenv("QUIVELA_VERBOSE");
+    const std::string saved = before ? before : "";
+    struct Case {
+        bool option;
+        const char* environment;  // null: unset
+        LogLevel level;
+    };
+    const Case cases[] = {
+        {false, nullptr, LogLevel::Info}, {true, nullptr, LogLevel::Debug},
+        {false, "1", LogLevel::Debug},    {false, "yes", LogLevel::Debug},
+        {false, "0", LogLevel::Info},     {false, "", LogLevel::Info},
+        {true, "0", LogLevel::Debug},
+    };
+    for (const Case& c : cases) {
+        if (c.environment)
+            setenv("QUIVELA_VERBOSE", c.environment, 1);
+        else
+            unsetenv("QUIVELA_VERBOSE");
+        EXPECT_EQ(echoLevelFor(c.option), c.level)
+            << c.option << " " << (c.environment ? c.environment : "unset");
+    }
+    if (before)
+        setenv("QUIVELA_VERBOSE", saved.c_str(), 1);
+    else
+        unsetenv("QUIVELA_VERBOSE");
 }

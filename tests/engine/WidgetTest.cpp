@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Toast.hpp"
 #include "tests/engine/Probe.hpp"
 
 using namespace enginetest;
@@ -371,6 +373,65 @@ TEST_F(WidgetTest, DeviceRecordsOutwardActions) {
     app().device().share("texto");
     ASSERT_EQ(app().device().actions.size(), 2u);
     EXPECT_EQ(app().device().actions[1].kind, "share");
+}
+
+// A toast shows its node for its seconds of real time, fading in and out from the alphas it
+// was shown with, then hides it with them back.
+TEST_F(WidgetTest, AToastFadesInAndOutInRealTime) {
+    Node& card = *h->node("card");
+    auto& toast = card.add<engine::Toast>();
+    card.setActive(false);
+    auto* image = card.get<engine::Image>();
+    auto* label = h->get<engine::Text>("label");
+    image->color.a = 0.8f;
+    toast.show(2.f);
+    EXPECT_TRUE(card.activeSelf());
+    EXPECT_FLOAT_EQ(image->color.a, 0.f);
+    app().time().timeScale = 0.f;  // a paused game does not hold it
+    h->advance(0.1f, 0.05f);
+    EXPECT_NEAR(image->color.a, 0.4f, 1e-4);
+    EXPECT_NEAR(label->color.a, 0.5f, 1e-4);
+    h->advance(1.f, 0.05f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.8f);
+    EXPECT_TRUE(toast.moving());
+    h->advance(0.8f, 0.05f);
+    EXPECT_NEAR(label->color.a, 0.5f, 1e-4) << "fading out";
+    toast.show(1.f);  // shown again while it shows: from its own alphas
+    h->advance(1.05f, 0.05f);
+    EXPECT_FALSE(card.activeSelf());
+    EXPECT_FLOAT_EQ(image->color.a, 0.8f);
+    EXPECT_FLOAT_EQ(label->color.a, 1.f);
+    EXPECT_FALSE(toast.stepsEachFrame());
+}
+
+// What came of an outward action reaches the app at the start of the next frame, from any
+// thread: the note goes to the log, the listener hears it, and a sleeping loop is woken.
+TEST_F(WidgetTest, OutcomesOfOutwardActionsComeAtTheNextFrame) {
+    using Kind = engine::Device::Outcome::Kind;
+    std::vector<std::string> heard;
+    app().onOutcome([&](const engine::Device::Outcome& o) { heard.push_back(o.subject); });
+    int woken = 0;
+    app().device().setWake([&] { ++woken; });
+    std::thread opener([report = app().device().reporter()] {
+        report({Kind::NotOpened, "https://a.example", "no browser"});
+    });
+    opener.join();
+    EXPECT_EQ(woken, 1);
+    EXPECT_TRUE(heard.empty()) << "not before the frame";
+    EXPECT_TRUE(app().device().outcomesWaiting());
+    h->frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"https://a.example"}));
+    ASSERT_FALSE(app().log().lines().empty());
+    EXPECT_EQ(app().log().lines().back().level, engine::LogLevel::Warning);
+    EXPECT_EQ(app().log().lines().back().text, "no browser");
+    h->frames(1);
+    EXPECT_EQ(heard.size(), 1u) << "heard once";
+    // A reporter outliving its device drops what it is told.
+    auto late = app().device().reporter();
+    app().setDevice(std::make_unique<engine::Device>());
+    late({Kind::Copied, "texto", ""});
+    h->frames(1);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 namespace {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AlsaQuiet.hpp"
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/audio/SampleCache.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/media/Printed.hpp"
 #include "tests/testkit/Harness.hpp"
 
 // SDL's dummy audio driver plays on a thread and wasm runs none: under node there is no device.
@@ -196,3 +200,29 @@ TEST(MixerAudio, KeepsAClipUntilTwoScenesAfterItsLastPlay) {
 }
 
 }  // namespace
+
+// Looking for a device that is not there, the sound library prints nothing of its own while
+// an AlsaQuiet lives (the game prints one line of its own instead).
+TEST(AlsaQuiet, TheSoundLibraryPrintsNothingOfItsOwn) {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) GTEST_SKIP() << "no ALSA library here";
+    using Open = int (*)(void**, const char*, int, int);
+    using Close = int (*)(void*);
+    auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+    auto close = reinterpret_cast<Close>(dlsym(alsa, "snd_pcm_close"));
+    ASSERT_TRUE(open && close);
+    auto lookForADevice = [&] {
+        void* pcm = nullptr;
+        if (open(&pcm, "quivela-no-such-device", 0, 0) == 0) close(pcm);
+    };
+    if (mediatest::printedBy(lookForADevice).empty()) {
+        dlclose(alsa);
+        GTEST_SKIP() << "this ALSA prints nothing for a missing device";
+    }
+    {
+        engine::AlsaQuiet quiet;
+        EXPECT_EQ(mediatest::printedBy(lookForADevice), "");
+    }
+    EXPECT_NE(mediatest::printedBy(lookForADevice), "") << "its own printing is back";
+    dlclose(alsa);
+}

@@ -16,7 +16,7 @@ TEST(Options, ReadsEveryOption) {
     auto o = parse({"--size", "720x1280",     "--headless", "--frames", "30",          "--seconds",
                     "2.5",    "--screenshot", "a.png",      "--seed",   "42",          "--store",
                     "s.db",   "--lang",       "en",         "--scene",  "Encuentrame", "--replay",
-                    "r.txt",  "--assets",     "dir",        "--mute"},
+                    "r.txt",  "--assets",     "dir",        "--mute",   "--verbose"},
                    error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(o.width, 720);
@@ -32,6 +32,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.replay, "r.txt");
     EXPECT_EQ(o.assetsDir, "dir");
     EXPECT_FALSE(o.audio);
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(Options, DefaultsAndBadValues) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Scripts/Avisos.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -13,9 +14,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kPaso = 0.1f;  // frame length while the screens are walked
+constexpr const char* kPrimeraEscena = "InicioBienvenida";  // the game opens on it
 
-std::unique_ptr<test::Harness> Abrir(const Recorrido& r) {
+// The screen in a fresh app, with the game's messages installed as the binary does. On the
+// store at `almacen` (empty: a fresh one).
+std::unique_ptr<test::Harness> Abrir(const Recorrido& r, const std::string& almacen = {}) {
     test::HarnessOptions o;
+    o.storePath = almacen;
     o.renderer = true;
     o.drawEveryFrame = false;
     o.language = r.idioma;
@@ -32,8 +37,34 @@ std::unique_ptr<test::Harness> Abrir(const Recorrido& r) {
         }
     }
     h->load(r.escena);
+    InstalarAvisos(h->app());
     h->advance(0.5f, kPaso);
     return h;
+}
+
+// The toasts a button that acts outward can bring, each in a fresh app: shared text copied
+// or not, an address that did not open.
+void VisitarRespuestas(const Recorrido& r, const std::string& boton,
+                       const std::function<void(test::Harness&, const Estado&)>& visitar) {
+    using Kind = engine::Device::Outcome::Kind;
+    const struct {
+        Kind kind;
+        const char* nombre;
+        bool compartir;  // the answer to a share, else to an address
+    } respuestas[] = {
+        {Kind::Copied, "copied", true},
+        {Kind::NotCopied, "not copied", true},
+        {Kind::NotOpened, "not opened", false},
+    };
+    for (const auto& respuesta : respuestas) {
+        auto t = Abrir(r);
+        t->tap(boton);
+        const engine::Device::Action accion = t->app().device().actions.back();
+        if ((accion.kind == "share") != respuesta.compartir) continue;
+        t->app().device().report({respuesta.kind, accion.value, ""});
+        t->advance(0.5f, kPaso);
+        visitar(*t, {std::string("toast ") + respuesta.nombre + " after " + boton});
+    }
 }
 
 }  // namespace
@@ -131,6 +162,15 @@ void RecorrerEstados(const Recorrido& r,
     const std::string abierta = h->sceneName();
     visitar(*h, {"opened"});
 
+    // The store's notices show over the first screen at start: a damaged store set aside,
+    // and one that cannot be kept (a folder where the file should be).
+    if (r.escena == kPrimeraEscena) {
+        test::TempDir carpeta;
+        carpeta.write("danado.db", std::string("SQLite format 3\0", 16) + std::string(4080, 'x'));
+        visitar(*Abrir(r, carpeta.file("danado.db")), {"store set aside"});
+        visitar(*Abrir(r, carpeta.path()), {"store not kept"});
+    }
+
     // Each hidden panel on its own, with whatever hides it shown too.
     std::vector<engine::Node*> paneles;
     RecorrerTodos(h->app().scene()->canvas(), [&](engine::Node& n) {
@@ -159,6 +199,7 @@ void RecorrerEstados(const Recorrido& r,
     for (const std::string& boton : botones) {
         auto t = Abrir(r);
         if (!t->tap(boton) || t->sceneName() != abierta) continue;
+        if (!t->app().device().actions.empty()) VisitarRespuestas(r, boton, visitar);
         t->advance(4.f, kPaso);
         if (t->sceneName() != abierta) continue;
         visitar(*t, {"after " + boton});

@@ -64,10 +64,11 @@ struct Recorrido {
     bool veterano = false;
 };
 
-// Opens the screen in a fresh app and calls `visitar` on each state: "opened", each hidden
-// "panel..." node shown on its own, and, for each button of the opened screen that keeps the
-// player on it, the screen 4 s after its tap (and, where the screen carries the game panels,
-// after the play's end).
+// Opens the screen in a fresh app and calls `visitar` on each state: "opened" (on the first
+// screen also with each notice of the store), each hidden "panel..." node shown on its own,
+// and, for each button of the opened screen that keeps the player on it, each toast its
+// outward action can bring and the screen 4 s after its tap (and, where the screen carries the
+// game panels, after the play's end).
 struct Estado {
     std::string nombre;
     // The hidden panel this state shows on its own (over whatever the screen shows), if any.
