@@ -98,7 +98,8 @@ TEST(Avisos, EachOutwardActionAnswersWithAToastThatLetsTapsThrough) {
 
 TEST(Avisos, ADamagedStoreIsToldOnceAtStartAndHoldsTheScreenUntilThePlayerGoesOn) {
     test::TempDir carpeta;
-    carpeta.write("settings.db", "not a database, only text where one should be");
+    // A store's header over bytes that are no database: damaged, so it is set aside.
+    carpeta.write("settings.db", std::string("SQLite format 3\0", 16) + std::string(4080, 'x'));
     Partida p(carpeta.file("settings.db"));
     ASSERT_TRUE(p.h->load("InicioGeneral"));
     InstalarAvisos(p.app());
