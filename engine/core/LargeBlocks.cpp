@@ -9,7 +9,7 @@ namespace engine {
 
 void giveLargeBlocksTheirOwnPages() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
 

@@ -32,13 +32,6 @@ public:
         it->second.lastUsed = frame_;
         return &it->second.value;
     }
-    // Calls f(key, value) for each value whose key starts with `prefix`; none is marked used.
-    template <class F>
-    void forEachStartingWith(const std::string& prefix, F&& f) {
-        for (auto it = items_.lower_bound(prefix);
-             it != items_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
-            f(it->first, it->second.value);
-    }
     // The cached value, made by make() when missing.
     template <class Make>
     Value& get(const std::string& key, Make&& make) {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kSizeStep = 8;  // SVGs are rasterised at sizes rounded up to this step
 constexpr int kMaxSide = 2048;
-constexpr unsigned long long kSettleFrames = 12;  // a new size held this long gets its raster
 
 int stepUp(int v) {
     return std::clamp((v + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, kMaxSide);
@@ -106,8 +105,6 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
         case Source::Svg:
             if (auto sized = sizeSvg(src.data, w, h)) {
                 entry.aspect = sized->aspect;
-                entry.w = w;
-                entry.h = h;
                 surface = rasterise(path, sized->text);
             }
             break;
@@ -130,39 +127,9 @@ SpriteLibrary::Sprite SpriteLibrary::get(const std::string& path, int pixelW, in
     // Only SVGs depend on the drawn size; the others have one texture each.
     std::string key = path;
     int w = stepUp(pixelW), h = stepUp(pixelH);
-    if (src.kind == Source::Svg) {
-        key += "@" + std::to_string(w) + "x" + std::to_string(h);
-        if (!cache_.find(key)) {
-            // A run of asks ends with a frame that does not ask (endFrame).
-            auto run = asked_.try_emplace(key, Asked{frame_, frame_}).first;
-            run->second.last = frame_;
-            if (frame_ - run->second.first < kSettleFrames)
-                if (Entry* near = standIn(path, w, h))
-                    return {near->texture.get(), near->aspect, near->picture};
-            asked_.erase(run);
-        }
-    }
+    if (src.kind == Source::Svg) key += "@" + std::to_string(w) + "x" + std::to_string(h);
     Entry& e = cache_.get(key, [&] { return makeEntry(path, src, w, h); });
     return {e.texture.get(), e.aspect, e.picture};
-}
-
-SpriteLibrary::Entry* SpriteLibrary::standIn(const std::string& path, int w, int h) {
-    // The smallest raster at least as large (it shrinks cleanly), else the largest.
-    const std::string* best = nullptr;
-    bool bestCovers = false;
-    long long bestArea = 0;
-    cache_.forEachStartingWith(path + "@", [&](const std::string& key, const Entry& e) {
-        if (!e.texture) return;
-        const bool covers = e.w >= w && e.h >= h;
-        const long long area = static_cast<long long>(e.w) * e.h;
-        if (!best || (covers && !bestCovers) ||
-            (covers == bestCovers && (covers ? area < bestArea : area > bestArea))) {
-            best = &key;
-            bestCovers = covers;
-            bestArea = area;
-        }
-    });
-    return best ? cache_.find(*best) : nullptr;
 }
 
 Vec2 SpriteLibrary::svgSize(const std::string& path) {
@@ -171,8 +138,6 @@ Vec2 SpriteLibrary::svgSize(const std::string& path) {
 
 void SpriteLibrary::endFrame() {
     cache_.endFrame();
-    std::erase_if(asked_, [&](const auto& kv) { return kv.second.last < frame_; });
-    ++frame_;
 }
 
 }  // namespace engine

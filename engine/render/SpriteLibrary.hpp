@@ -15,9 +15,7 @@ namespace engine {
 class Log;
 
 // Sprites by resource path: assets/<path>.svg rasterised at the size drawn (in steps of a few
-// pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table. An SVG
-// whose drawn size changes (a scale tween, a pressed button) is drawn from a raster it already
-// has until the new size has held for a few frames.
+// pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table.
 // Textures are cached within a memory budget (least recently drawn go first) and kept for one
 // scene after the last that drew them. Rasterised SVGs are also kept on disk (RasterCache), by
 // the sized SVG's text and the rasteriser's version, within a limit in proportion to the
@@ -52,13 +50,7 @@ private:
         TexturePtr texture;
         float aspect = 1.f;
         bool picture = false;
-        int w = 0, h = 0;  // an SVG's raster size
     };
-    struct Asked {
-        unsigned long long first = 0, last = 0;  // frames of a run of asks for a size
-    };
-    // A raster of the SVG at another size, for a size not held long enough; null when none.
-    Entry* standIn(const std::string& path, int w, int h);
     struct Source {
         enum Kind { Missing, Svg, Png, Picture } kind = Missing;
         std::string data;  // SVG text, PNG path or emoji
@@ -76,8 +68,6 @@ private:
     EmojiTable emoji_;
     std::map<std::string, Source> sources_;
     FrameCache<Entry> cache_;
-    std::map<std::string, Asked> asked_;  // SVG sizes drawn from a stand-in
-    unsigned long long frame_ = 0;
 };
 
 }  // namespace engine

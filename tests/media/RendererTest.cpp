@@ -338,31 +338,3 @@ TEST_F(MediaFixture, AKeptPanelIsDrawnAgainWhenItsSizeOrTextChanges) {
         EXPECT_TRUE(frame() == drawn) << what << ": not what a whole redraw draws";
     }
 }
-
-TEST_F(MediaFixture, AGrowingPictureIsDrawnFromItsRasterUntilItsNewSizeHolds) {
-    quivela::test::TempDir dir;
-    rasterCache = dir.path() + "/sprites";
-    start(mediatest::testAssets());
-    auto& picture = node("cuadro");
-    picture.rect().anchoredPosition = {0, 0};
-    picture.rect().sizeDelta = {300, 300};
-    picture.get<engine::Image>()->sprite = "Imagenes/redondo";
-    auto rasters = [&] {
-        return std::distance(std::filesystem::directory_iterator(rasterCache),
-                             std::filesystem::directory_iterator());
-    };
-    app->frame(1.f / 60.f);
-    const auto first = rasters();
-    EXPECT_GE(first, 1);
-    for (int step = 1; step <= 6; ++step) {  // a short scale tween
-        picture.rect().scale = {1.f + 0.1f * step, 1.f + 0.1f * step};
-        app->frame(1.f / 60.f);
-    }
-    EXPECT_EQ(rasters(), first) << "drawn from the raster it had";
-    app->runFrames(30, 1.f / 60.f);
-    EXPECT_EQ(rasters(), first + 1) << "the size it stays at gets its own raster";
-    const auto drawn = frame();
-    renderer->invalidate();
-    drawFrame();
-    EXPECT_TRUE(frame() == drawn) << "not what a whole redraw draws";
-}
