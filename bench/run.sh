@@ -43,14 +43,12 @@ awk -F, '
         if (!(scene in seen)) { seen[scene] = 1; order[n++] = scene }
     }
     END {
-        printf "%-22s %10s %10s %10s %11s %11s %8s %8s %8s %8s %8s
-", "scene", "still 540",
+        printf "%-22s %10s %10s %10s %11s %11s %8s %8s %8s %8s %8s\n", "scene", "still 540",
                "moving 540", "whole 540", "still 1080", "moving 1080", "change", "cold", "revisit",
                "ch 1080", "rev 1080"
         for (i = 0; i < n; i++) {
             s = order[i]
-            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f %8.1f %8.1f %8.1f
-", s,
+            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f %8.1f %8.1f %8.1f\n", s,
                    frame[s, "s", 540], frame[s, "m", 540], whole[s], frame[s, "s", 1080],
                    frame[s, "m", 1080], change[s, "BM_SceneFirstVisit", 540],
                    change[s, "BM_SceneColdVisit", 540], change[s, "BM_SceneRevisit", 540],
