@@ -51,17 +51,25 @@ void ControladorEntrenamientoDiario::Awake() {
     auto& store = app.store();
     app.claimShared(*this);
 
-    const auto guardada = engine::parseIso(store.getString(kFechaUltimoEntrenamiento));
-    sorteoRealizadoHoy = guardada && engine::daysBetween(*guardada, app.clock().today()) == 0;
-    if (store.getInt(kJugadoAyer, 0) != 0) {
-        for (std::size_t i = 0; i < kCategorias.size(); ++i) {
-            juegoAyer[i] = store.getString(ClaveJuegoAyer(kCategorias[i]));
-            JuegoAyer[i] = store.getString(ClavePlan(i));
-        }
-    }
+    sorteoRealizadoHoy = SorteoGuardadoHoy();
+    LeerSorteoGuardado();
     if (monedasPanelEntrenamiento)
         monedasPanelEntrenamiento->setText(std::to_string(store.getInt(kMonedas, 0)));
     CrearListas();
+}
+
+bool ControladorEntrenamientoDiario::SorteoGuardadoHoy() {
+    const auto guardada = engine::parseIso(app().store().getString(kFechaUltimoEntrenamiento));
+    return guardada && engine::daysBetween(*guardada, app().clock().today()) == 0;
+}
+
+void ControladorEntrenamientoDiario::LeerSorteoGuardado() {
+    auto& store = app().store();
+    if (store.getInt(kJugadoAyer, 0) == 0) return;
+    for (std::size_t i = 0; i < kCategorias.size(); ++i) {
+        juegoAyer[i] = store.getString(ClaveJuegoAyer(kCategorias[i]));
+        JuegoAyer[i] = store.getString(ClavePlan(i));
+    }
 }
 
 // The catalogue is another node's behaviour: it stands once every Awake has run.
@@ -81,12 +89,24 @@ void ControladorEntrenamientoDiario::Start() {
         app.log().error("daily training: the stored plan is not whole; drawing a new one");
     }
     // A new day: the reset and the draw are one transaction, with the date written last, so
-    // a plan is either stored whole or drawn again next time.
+    // a plan is either stored whole or drawn again next time. The date is read again inside
+    // it: a second copy of the game opening the training at the same moment finds the plan
+    // the first one drew, and shows that.
+    bool sorteadoYa = false;
     store.atomically([&] {
+        sorteadoYa = !sorteoRealizadoHoy && SorteoGuardadoHoy();
+        if (sorteadoYa) return true;
         BorrarPlayPrefsJugadoONo();
         HacerSorteoJuegos(*lista);
         return true;
     });
+    if (sorteadoYa) {
+        LeerSorteoGuardado();
+        if (auto plan = PlanGuardado(*lista, JuegoAyer)) {
+            CargarJuegosHoy(std::move(*plan));
+            return;
+        }
+    }
     PonerJuegosEnPaneles();
 }
 

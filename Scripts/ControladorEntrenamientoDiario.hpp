@@ -39,6 +39,8 @@ public:
     bool sorteoRealizadoHoy = false;
 
 private:
+    bool SorteoGuardadoHoy();
+    void LeerSorteoGuardado();  // the previous draw and the stored plan, when there is one
     void CrearListas();
     void CargarJuegosHoy(std::vector<Juegos> plan);
     void BorrarPlayPrefsJugadoONo();

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Scripts/BarrasKVT.hpp"
 #include "Scripts/Claves.hpp"
 #include "Scripts/PuntosKVT.hpp"
 #include "Scripts/Visibilidad.hpp"
@@ -31,7 +30,7 @@ ControladorEstadisticas::ControladorEstadisticas() {
     method("AbrirPanelExplicacionKVT", [this] { AbrirPanelExplicacionKVT(); });
 }
 
-std::array<ControladorEstadisticas::Categoria, 6> ControladorEstadisticas::categorias() {
+std::array<FilaKVT, 6> ControladorEstadisticas::categorias() {
     return {{
         {"Concentracion", &KVTConcentracionInt, &KVTConcentracionText, &barraConcentracion},
         {"Memoria", &KVTMemoriaInt, &KVTMemoriaText, &barraMemoria},
@@ -66,10 +65,7 @@ void ControladorEstadisticas::Start() {
 }
 
 engine::Routine ControladorEstadisticas::SubirBarras() {
-    std::vector<BarraKVT> barras;
-    for (auto& c : categorias())
-        barras.push_back({*c.valor, *c.barra, [texto = *c.texto] { Mostrar(texto, true); }});
-    return SubirBarrasKVT(app().time(), std::move(barras));
+    return SubirBarrasKVT(app().time(), BarrasDeFilas(categorias()));
 }
 
 void ControladorEstadisticas::AtrasPanelEstadisticas() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "Scripts/BarrasKVT.hpp"
 #include "engine/core/Behaviour.hpp"
 
 namespace engine {
@@ -36,14 +37,7 @@ public:
     engine::Routine SubirBarras();
 
 private:
-    struct Categoria {
-        const char* nombre;
-        int* valor;
-        engine::Handle<engine::Text>* texto;
-        engine::Handle<engine::Image>* barra;
-    };
-    // The six categories in the order the bars fill.
-    std::array<Categoria, 6> categorias();
+    std::array<FilaKVT, 6> categorias();
 };
 
 }  // namespace quivela

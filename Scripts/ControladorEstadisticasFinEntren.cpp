@@ -1,8 +1,5 @@
 #include "Scripts/ControladorEstadisticasFinEntren.hpp"
 
-#include <vector>
-
-#include "Scripts/BarrasKVT.hpp"
 #include "Scripts/Claves.hpp"
 #include "Scripts/PuntosKVT.hpp"
 #include "Scripts/Visibilidad.hpp"
@@ -34,22 +31,21 @@ ControladorEstadisticasFinEntren::ControladorEstadisticasFinEntren() {
     method("Continuar", [this] { Continuar(); });
 }
 
-std::array<ControladorEstadisticasFinEntren::Categoria, 6>
-ControladorEstadisticasFinEntren::categorias() {
+std::array<FilaKVT, 6> ControladorEstadisticasFinEntren::categorias() {
     return {{
-        {"Concentracion", &KVTConcentracionInt, &KVTConcentracionEntrenoInt, &KVTConcentracionText,
-         &puntoConcentracionEntreno, &barraConcentracion},
-        {"Memoria", &KVTMemoriaInt, &KVTMemoriaEntrenoInt, &KVTMemoriaText, &puntoMemoriaEntreno,
-         &barraMemoria},
-        {"Calculo", &KVTCalculoInt, &KVTCalculoEntrenoInt, &KVTCalculoText, &puntoCalculoEntreno,
-         &barraCalculo},
-        {"InteligenciaEspacial", &KVTInteligenciaEspacialInt, &KVTInteligenciaEspacialEntrenoInt,
-         &KVTInteligenciaEspacialText, &puntoInteligenciaEspacialEntreno,
-         &barraInteligenciaEspacial},
-        {"Logica", &KVTLogicaInt, &KVTLogicaEntrenoInt, &KVTLogicaText, &puntoLogicaEntreno,
-         &barraLogica},
-        {"Reaccion", &KVTReaccionInt, &KVTReaccionEntrenoInt, &KVTReaccionText,
-         &puntoReaccionEntreno, &barraReaccion},
+        {"Concentracion", &KVTConcentracionInt, &KVTConcentracionText, &barraConcentracion,
+         &KVTConcentracionEntrenoInt, &puntoConcentracionEntreno},
+        {"Memoria", &KVTMemoriaInt, &KVTMemoriaText, &barraMemoria, &KVTMemoriaEntrenoInt,
+         &puntoMemoriaEntreno},
+        {"Calculo", &KVTCalculoInt, &KVTCalculoText, &barraCalculo, &KVTCalculoEntrenoInt,
+         &puntoCalculoEntreno},
+        {"InteligenciaEspacial", &KVTInteligenciaEspacialInt, &KVTInteligenciaEspacialText,
+         &barraInteligenciaEspacial, &KVTInteligenciaEspacialEntrenoInt,
+         &puntoInteligenciaEspacialEntreno},
+        {"Logica", &KVTLogicaInt, &KVTLogicaText, &barraLogica, &KVTLogicaEntrenoInt,
+         &puntoLogicaEntreno},
+        {"Reaccion", &KVTReaccionInt, &KVTReaccionText, &barraReaccion, &KVTReaccionEntrenoInt,
+         &puntoReaccionEntreno},
     }};
 }
 
@@ -83,16 +79,9 @@ void ControladorEstadisticasFinEntren::Start() {
 }
 
 engine::Routine ControladorEstadisticasFinEntren::SubirBarras() {
-    std::vector<BarraKVT> barras;
-    for (auto& c : categorias())
-        barras.push_back({*c.valor, *c.barra, [this, texto = *c.texto, punto = *c.punto] {
-                              Mostrar(texto, true);
-                              Mostrar(punto, true);
-                              if (sonidoBarra && app().store().getInt(kSonidoActivado, 1) == 1)
-                                  sonidoBarra->Play();
-                          }});
-    return SubirBarrasKVT(app().time(), std::move(barras), kEsperaBarras,
-                          [boton = botonContinuar] { Mostrar(boton, true); });
+    return SubirBarrasKVT(app().time(),
+                          BarrasDeFilas(categorias(), [this] { SonarBarra(app(), sonidoBarra); }),
+                          kEsperaBarras, [boton = botonContinuar] { Mostrar(boton, true); });
 }
 
 void ControladorEstadisticasFinEntren::Continuar() {

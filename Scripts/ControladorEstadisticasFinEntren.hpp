@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "Scripts/BarrasKVT.hpp"
 #include "Scripts/ControladorConRateo.hpp"
 #include "engine/core/Math.hpp"
 
@@ -51,16 +52,7 @@ public:
     engine::Routine SubirBarras();
 
 private:
-    struct Categoria {
-        const char* nombre;
-        int* valor;
-        int* entreno;
-        engine::Handle<engine::Text>* texto;
-        engine::Handle<engine::Text>* punto;
-        engine::Handle<engine::Image>* barra;
-    };
-    // The six categories in the order the bars fill.
-    std::array<Categoria, 6> categorias();
+    std::array<FilaKVT, 6> categorias();
 };
 
 }  // namespace quivela

@@ -54,9 +54,12 @@ void ControladorInicioBienvenida::Start() {
     if (!PrimeraVezCompletada()) GuardarDatosIniciales();
 }
 
+// Asked again inside the transaction: a second copy of the game that has finished the first
+// run in the meantime keeps what it stored.
 void ControladorInicioBienvenida::GuardarDatosIniciales() {
     auto& store = app().store();
     store.atomically([&] {
+        if (PrimeraVezCompletada()) return true;
         if (!store.setInt(std::string(kSonidoActivado), 1)) return false;
         for (int modo : {1, 2})
             for (auto categoria : kOrdenCategoriasKVT)

@@ -73,14 +73,16 @@ void ControladorInicioGeneral::Start() {
 }
 
 // A stored date that cannot be read (not "YYYY-MM-DD") takes no decay; today's date then
-// replaces it like any other. The decay and the date land together, so a kill in the middle
-// never takes the points twice.
+// replaces it like any other. The date is read, and the decay and the new date land, in one
+// transaction: neither a kill in the middle nor a second copy of the game started at the same
+// moment takes the points twice (the second finds today's date).
 void ControladorInicioGeneral::ComprobarDiasDesdeUltimaVez() {
     auto& store = app().store();
     const engine::Date hoy = app().clock().today();
-    const auto guardada = engine::parseIso(store.getString(std::string(kFechaUltimaVezAbierto)));
-    const int pasadas = guardada ? PasadasDecaimiento(engine::daysBetween(*guardada, hoy)) : 0;
     store.atomically([&] {
+        const auto guardada =
+            engine::parseIso(store.getString(std::string(kFechaUltimaVezAbierto)));
+        const int pasadas = guardada ? PasadasDecaimiento(engine::daysBetween(*guardada, hoy)) : 0;
         for (int i = 0; i < pasadas; ++i) {
             const std::string modo =
                 PalabraModoPantallas(store.getInt(std::string(kDificultad), 0));

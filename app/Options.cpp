@@ -101,6 +101,8 @@ Options parseOptions(int argc, const char* const* argv, std::string& error) {
             }
             std::string value = argv[++i];
             if (!it->second(value)) {
+                o.refusedOption = arg;
+                o.refusedValue = value;
                 error = arg == "--seconds" ? "--seconds: " + engine::badRunSeconds(value)
                                            : "bad value for " + arg + ": '" + value + "'";
                 return o;

@@ -22,6 +22,8 @@ struct Options {
     bool audio = true;
     bool verbose = false;  // debug lines on stderr too
     bool help = false;
+    // After a bad option: the option ("--seed") and the value it was refused.
+    std::string refusedOption, refusedValue;
 };
 
 // Parses argv. On a bad option `error` says which; the options read so far are returned.

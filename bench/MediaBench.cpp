@@ -26,7 +26,7 @@ const std::string kAssets = QUIVELA_ASSETS_DIR;
 const std::string kTestAssets = kAssets + "/../tests/media/assets";
 
 // 300 widgets: 100 cards with an emoji picture each (200 images) and 100 labels, in the
-// headless backend at 540 x 960.
+// headless backend at 540 x 960, drawn whole every frame.
 void BM_FrameOf300Widgets(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::AppConfig config;
@@ -59,7 +59,10 @@ void BM_FrameOf300Widgets(benchmark::State& state) {
         label.add<engine::Text>().setText(std::to_string(i * 7));
     }
     r.draw(app);  // warm the caches
-    for (auto _ : state) r.draw(app);
+    for (auto _ : state) {
+        r.invalidate();
+        r.draw(app);
+    }
 }
 BENCHMARK(BM_FrameOf300Widgets)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include "Scripts/Juegos/DeMenorAMayor.hpp"
 #include "Scripts/Juegos/Pulsame.hpp"
 #include "Scripts/Juegos/Pulsame/NivelesPulsame.hpp"
-#include "bench/EmpezarDesafio30.hpp"
+#include "tests/testkit/EmpezarDesafio30.hpp"
 #include "engine/core/App.hpp"
 #include "tests/testkit/Harness.hpp"
 
@@ -13,7 +13,7 @@ namespace {
 
 using quivela::test::Harness;
 
-using quivela::bench::EmpezarDesafio30;
+using quivela::test::EmpezarDesafio30;
 
 // Pulsame spawns every 0.26 s at Desafio 30; every square holds a fading object.
 void BM_FramePulsameTableroLleno(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include "Scripts/Juegos/AComer.hpp"
 #include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "Scripts/Juegos/TodoEnOrden.hpp"
-#include "bench/EmpezarDesafio30.hpp"
+#include "tests/testkit/EmpezarDesafio30.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 #include "tests/testkit/Harness.hpp"
@@ -14,7 +14,7 @@ namespace {
 
 using quivela::test::Harness;
 
-using quivela::bench::EmpezarDesafio30;
+using quivela::test::EmpezarDesafio30;
 
 // Every frame holds a glide step (the dish is sent back to its start when it arrives).
 void BM_FrameAComerPlatoDeslizandose(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "Scripts/Registro.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Node.hpp"
+#include "engine/core/UserDirs.hpp"
 #include "engine/desktop/Media.hpp"
 #include "engine/render/SdlRenderer.hpp"
 #include "engine/ui/Image.hpp"
@@ -46,7 +47,7 @@ std::unique_ptr<engine::App> makeApp(int width, int height) {
     auto app = std::make_unique<engine::App>(config);
     engine::registerWidgets(app->widgets());
     quivela::RegistrarControladores(app->registry());
-    engine::attachMedia(*app);
+    engine::attachMedia(*app, {engine::userCacheDir(), {}});
     return app;
 }
 
@@ -73,18 +74,23 @@ void sceneFrame(benchmark::State& state, const std::string& scene, int width, bo
     }
 }
 
-// From kFrom to the scene and its first drawn frame; `fresh`: in a newly started app, so
-// nothing of the scene has been drawn before; else the scene was visited before.
-void sceneChange(benchmark::State& state, const std::string& scene, bool fresh) {
+enum class Visit { First, Cold, Again };
+
+// From kFrom to the scene and its first drawn frame. First: in a newly started app, so nothing
+// of the scene has been drawn before (its rasters may be on disk); Cold: the same with no
+// rasters on disk; Again: the scene was visited before.
+void sceneChange(benchmark::State& state, const std::string& scene, int width, Visit visit) {
+    const bool fresh = visit != Visit::Again;
     std::unique_ptr<engine::App> app;
     if (!fresh) {
-        app = makeApp(540, 960);
+        app = makeApp(width, width * 16 / 9);
         app->loadScene(scene);
         app->frame(kFrame);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        if (fresh) app = makeApp(540, 960);
+        if (visit == Visit::Cold) fs::remove_all(engine::userCacheDir() / "sprites");
+        if (fresh) app = makeApp(width, width * 16 / 9);
         app->loadScene(kFrom);
         app->frame(kFrame);
         state.ResumeTiming();
@@ -105,13 +111,16 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_WholeFrame/" + scene + "/540").c_str(), sceneFrame, scene,
                                      540, false, true)
             ->Unit(benchmark::kMillisecond);
-        for (bool fresh : {true, false}) {
-            std::string name =
-                std::string(fresh ? "BM_SceneFirstVisit/" : "BM_SceneRevisit/") + scene;
-            benchmark::RegisterBenchmark(name.c_str(), sceneChange, scene, fresh)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(fresh ? 5 : 10);
-        }
+        for (int width : {540, 1080})
+            for (auto [visit, name] : {std::pair{Visit::First, "BM_SceneFirstVisit/"},
+                                       std::pair{Visit::Cold, "BM_SceneColdVisit/"},
+                                       std::pair{Visit::Again, "BM_SceneRevisit/"}})
+                if (visit != Visit::Cold || width == 540)  // cold: the slow case, once
+                    benchmark::RegisterBenchmark(
+                        (name + scene + "/" + std::to_string(width)).c_str(), sceneChange, scene,
+                        width, visit)
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(visit == Visit::Again ? 10 : 5);
     }
     return true;
 }();

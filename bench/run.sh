@@ -1,25 +1,27 @@
 #!/bin/sh
 # Prints the frame, scene-change, start-up and memory figures in one table.
-#   bench/run.sh [BUILD_DIR [frames|window]]   (default: build, both parts; built benchmarks)
+#   bench/run.sh [BUILD_DIR [frames|play|window]]   (default: build, all parts; built benchmarks)
 # Per-scene frame costs come from headless runs of the benchmarks (CPU time of one frame,
 # software renderer). Start-up, memory and CPU of a core come from the game in a window on a
 # virtual X display (Xvfb), when one is installed; sound goes to SDL's dummy audio driver.
+# Memory after play: PLAY_MINUTES (default 30) of seeded random play over every scene.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
 PART=${2:-all}
 BENCH="$BUILD_DIR/bench/quivela_bench"
 PROBE="$BUILD_DIR/bench/quivela_window_probe"
+PLAY="$BUILD_DIR/bench/quivela_play_memory"
 GAME="$BUILD_DIR/app/quivela"
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-if [ "$PART" != window ]; then
-# Rasterised sprites are kept in the user's cache folder: a first pass fills a fresh one, so
-# "change" is a first visit in a later run (the first run of all rasterises as well).
-export XDG_CACHE_HOME="$TMP/cache"
-FILTER='BM_(StillFrame|MovingFrame|WholeFrame|SceneFirstVisit|SceneRevisit)/'
+if [ "$PART" = all ] || [ "$PART" = frames ]; then
+# Rasterised sprites are kept on disk (the benchmarks keep theirs in the build tree): a first
+# pass fills an emptied folder, so "change" is a first visit in a later run.
+rm -rf "$BUILD_DIR/bench/cache"
+FILTER='BM_(StillFrame|MovingFrame|WholeFrame|SceneFirstVisit|SceneColdVisit|SceneRevisit)/'
 "$BENCH" --benchmark_filter='BM_SceneFirstVisit/' >/dev/null 2>&1
 "$BENCH" --benchmark_filter="$FILTER" --benchmark_format=csv >"$TMP/bench.csv" 2>/dev/null
 
@@ -36,37 +38,64 @@ awk -F, '
             key = scene SUBSEP (kind == "BM_StillFrame" ? "s" : "m") SUBSEP width
             frame[key] = $4
         } else {
-            change[scene SUBSEP kind] = $4
+            change[scene SUBSEP kind SUBSEP width] = $4
         }
         if (!(scene in seen)) { seen[scene] = 1; order[n++] = scene }
     }
     END {
-        printf "%-22s %10s %10s %10s %11s %11s %8s %8s\n", "scene", "still 540", "moving 540",
-               "whole 540", "still 1080", "moving 1080", "change", "revisit"
+        printf "%-22s %10s %10s %10s %11s %11s %8s %8s %8s %8s %8s
+", "scene", "still 540",
+               "moving 540", "whole 540", "still 1080", "moving 1080", "change", "cold", "revisit",
+               "ch 1080", "rev 1080"
         for (i = 0; i < n; i++) {
             s = order[i]
-            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f\n", s,
+            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f %8.1f %8.1f %8.1f
+", s,
                    frame[s, "s", 540], frame[s, "m", 540], whole[s], frame[s, "s", 1080],
-                   frame[s, "m", 1080], change[s, "BM_SceneFirstVisit"],
-                   change[s, "BM_SceneRevisit"]
+                   frame[s, "m", 1080], change[s, "BM_SceneFirstVisit", 540],
+                   change[s, "BM_SceneColdVisit", 540], change[s, "BM_SceneRevisit", 540],
+                   change[s, "BM_SceneFirstVisit", 1080], change[s, "BM_SceneRevisit", 1080]
         }
     }' "$TMP/bench.csv"
-echo "(change: from InicioGeneral to the scene and its first frame, in a fresh app; revisit:"
-echo " the same once the scene has been shown before; both at 540 x 960)"
+echo "(change: from InicioGeneral to the scene and its first frame, in a fresh app; cold: the"
+echo " same with no rasters on disk; revisit: once the scene has been shown before; at 540 x 960,"
+echo " and 1080 x 1920 in ch/rev 1080)"
 fi
-[ "$PART" = frames ] && exit 0
+
+if [ "$PART" = all ] || [ "$PART" = play ]; then
+minutes=${PLAY_MINUTES:-30}
+echo
+echo "Memory after $minutes minutes of seeded random play over every scene, headless (MiB)"
+printf "%-12s %12s %12s %12s %12s\n" "size" "RSS at start" "RSS peak" "RSS at end" "disk cache"
+for size in 540x960 1080x1920; do
+    rm -rf "$TMP/play-cache"
+    "$PLAY" "$size" "$minutes" 1 "$TMP/play-cache" >"$TMP/play"
+    printf "%-12s %12s %12s %12s %12s\n" "$size" "$(sed -n 's/^rss_start_mib=//p' "$TMP/play")" \
+        "$(sed -n 's/^rss_peak_mib=//p' "$TMP/play")" "$(sed -n 's/^rss_end_mib=//p' "$TMP/play")" \
+        "$(sed -n 's/^disk_cache_mib=//p' "$TMP/play")"
+done
+echo "(disk cache: its size at the end, filled from empty by that run)"
+fi
+[ "$PART" = all ] || [ "$PART" = window ] || exit 0
 
 if ! command -v Xvfb >/dev/null 2>&1 || [ ! -x "$PROBE" ]; then
     echo "No Xvfb (or no Xlib for the probe): window figures skipped."
     exit 0
 fi
-DISPLAY_NUMBER=${DISPLAY_NUMBER:-77}
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x2048x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+# Xvfb picks a free display number and writes it to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null; rm -rf "$TMP"' EXIT
-export DISPLAY=":$DISPLAY_NUMBER"
+for _ in $(seq 100); do
+    [ -s "$TMP/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$TMP/display" ]; then
+    echo "Xvfb did not start: window figures skipped."
+    exit 0
+fi
+export DISPLAY=":$(cat "$TMP/display")"
 unset SDL_VIDEODRIVER
-sleep 1
 export XDG_CACHE_HOME="$TMP/cache"
 
 # probe [--click X,Y]... [-- GAME_ARGS...]: one run, prints its key=value lines

@@ -5,7 +5,7 @@ set -eu
 
 DEFAULT_PACKAGES="build-essential cmake ninja-build pkg-config
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev
+libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev libzstd-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 fonts-quicksand fonts-noto-color-emoji fonts-dejavu-core fontconfig xdg-utils"
 PACKAGES=${*:-$DEFAULT_PACKAGES}
@@ -21,9 +21,18 @@ done
 if [ "$(id -u)" -eq 0 ]; then
     echo "setup: installing$missing"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update
+    # Another package manager at work holds apt's locks: wait for it, a few minutes at most.
+    wait_lock="-o DPkg::Lock::Timeout=300"
+    tries=0
     # shellcheck disable=SC2086
-    apt-get install -y --no-install-recommends $missing
+    until apt-get $wait_lock update; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 10 ] || { echo "setup: apt-get update kept failing" >&2; exit 1; }
+        echo "setup: apt is busy or failed; trying again in 30 s" >&2
+        sleep 30
+    done
+    # shellcheck disable=SC2086
+    apt-get $wait_lock install -y --no-install-recommends $missing
 else
     echo "setup: these Debian packages are missing:$missing" >&2
     echo "setup: install them as root, then run this again:" >&2

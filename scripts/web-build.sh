@@ -1,8 +1,9 @@
 #!/bin/sh
 # The browser build: installs what is missing, builds the wasm libraries (kept in a cache
 # outside the clone, keyed by web-deps.sh, its seeds and the toolchain), the fonts folder, the
-# page and the tests; runs the tests under node and, with --smoke, plays the page in headless
-# Chromium ("N passed, N failed"). With --serve it then serves the page on 127.0.0.1.
+# page and the tests, and gathers the page's files in BUILD_DIR/page; runs the tests under node
+# and, with --smoke, plays the page in headless Chromium ("N passed, N failed"). --serve alone
+# builds and serves the page on 127.0.0.1 without the tests.
 #   scripts/web-build.sh [--smoke] [--serve [PORT]]
 #   BUILD_DIR (default build-web), JOBS (default 6), WEB_CACHE (default ~/.cache/quivela-web)
 set -eu
@@ -82,24 +83,31 @@ emcmake cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
     -DQUIVELA_WEB_FONTS="$FONTS" >"$BUILD_DIR/configure.log" 2>&1 ||
     { tail -n 40 "$BUILD_DIR/configure.log"; exit 1; }
-cmake --build "$BUILD_DIR" -j "$JOBS"
-say "page and tests built"
+# Serving alone builds only the page.
+if [ -n "$SERVE" ] && [ "$SMOKE" = 0 ]; then
+    cmake --build "$BUILD_DIR" -j "$JOBS" --target quivela quivela_page_icons
+else
+    cmake --build "$BUILD_DIR" -j "$JOBS"
+fi
 LICENCES=$BUILD_DIR/app/font-licences
 mkdir -p "$LICENCES"
 cp /usr/share/doc/fonts-quicksand/copyright "$LICENCES/Quicksand.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$LICENCES/DejaVu.txt"
 cp /usr/share/doc/fonts-noto-color-emoji/copyright "$LICENCES/NotoColorEmoji.txt"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300 | tee "$BUILD_DIR/ctest.log" |
-    grep -E '^[0-9]+% tests passed|\*\*\*|\((Failed|Timeout|SEGFAULT|Subprocess aborted)\)' || true
-grep -q '^100% tests passed' "$BUILD_DIR/ctest.log"
-say "tests under node passed"
+node web/page-files.js "$BUILD_DIR/app" "$BUILD_DIR/page"
+say "page built"
 
+if [ -z "$SERVE" ] || [ "$SMOKE" = 1 ]; then
+    export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 300 | tee "$BUILD_DIR/ctest.log" |
+        grep -E '^[0-9]+% tests passed|\*\*\*|\((Failed|Timeout|SEGFAULT|Subprocess aborted)\)' || true
+    grep -q '^100% tests passed' "$BUILD_DIR/ctest.log"
+    say "tests under node passed"
+fi
 if [ "$SMOKE" = 1 ]; then
-    node web/smoke.js "$BUILD_DIR/app" "$BUILD_DIR/smoke"
+    node web/smoke.js "$BUILD_DIR/page" "$BUILD_DIR/smoke"
     say "smoke test passed; screenshots and figures in $BUILD_DIR/smoke"
 fi
 if [ -n "$SERVE" ]; then
-    echo "web-build: the page is at http://127.0.0.1:$SERVE/quivela.html (Ctrl-C stops)"
-    cd "$BUILD_DIR/app" && exec python3 -m http.server "$SERVE" --bind 127.0.0.1
+    exec node web/serve.js "$BUILD_DIR/page" "$SERVE"
 fi

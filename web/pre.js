@@ -1,5 +1,6 @@
-// Runs before the game's main: options from the address, the loading line, the canvas's
-// shape, the store kept in the browser's storage, and sound that starts with the first touch.
+// Runs before the game's main: options from the address, the loading line, the store kept in
+// the browser's storage, and sound that starts with the first touch. The page around the game
+// (page.js, loaded first) is window.quivela.
 
 // ?scene=Name&seed=N&lang=en&mute=1 become the binary's options; the binary checks them.
 Module['arguments'] = (function () {
@@ -15,40 +16,31 @@ Module['arguments'] = (function () {
 })();
 
 Module['canvas'] = document.getElementById('canvas');
+var page = window.quivela;
 
-// The loading line: progress of the download, then gone with the first frame.
-(function () {
+// The files of the same build as the page (sw.js keeps them by it).
+Module['locateFile'] = function (name) {
+  return name + '?v=' + page.build;
+};
+
+// The loading line: progress of the download, in the page's language. A start that failed
+// keeps its notice (the runtime still reports an empty status after it).
+Module['setStatus'] = function (text) {
   var line = document.getElementById('loading');
-  var english = /^en/.test(new URLSearchParams(window.location.search).get('lang') || '');
-  var word = english ? 'Loading…' : 'Cargando…';
-  Module['setStatus'] = function (text) {
-    if (!line || line.hidden) return;
-    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-    line.textContent = m ? word + ' ' + Math.floor((100 * m[1]) / m[2]) + ' %' : word;
-  };
-  Module['printErr'] = function (text) {
-    console.warn(text);
-    if (/^quivela: /.test(text) && line && !line.hidden) line.textContent = text;
-  };
-  Module['quivelaFirstFrame'] = function () {
-    Module['firstFrameMs'] = performance.now();
-    if (line) line.hidden = true;
-  };
-})();
-
-// The canvas: the page's height, at most 3 wide for 4 high, centred (the layout is portrait).
-// This listener comes before SDL's, so SDL reads the new size.
-(function () {
-  function fit() {
-    var canvas = Module['canvas'];
-    var h = window.innerHeight;
-    var w = Math.min(window.innerWidth, Math.floor((h * 3) / 4));
-    canvas.style.width = w + 'px';
-    canvas.style.height = h + 'px';
-  }
-  window.addEventListener('resize', fit);
-  fit();
-})();
+  if (page.failed() || line.hidden) return;
+  var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+  line.textContent = page.words.loading + (m ? ' ' + Math.floor((100 * m[1]) / m[2]) + ' %' : '');
+};
+Module['printErr'] = function (text) {
+  console.warn(text);
+};
+Module['onAbort'] = page.stopped;
+Module['quivelaStartFailed'] = page.fail;
+Module['quivelaKeepAwake'] = page.keepAwake;
+Module['quivelaFirstFrame'] = function () {
+  Module['firstFrameMs'] = performance.now();
+  page.shown();
+};
 
 // The store: /data lives in IndexedDB; it is read in before main opens the store, and copied
 // out after each change (one copy at a time, one more if a change came meanwhile). Each copy
@@ -58,9 +50,16 @@ Module['preRun'].push(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('store');
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('store: the browser storage cannot be read; progress is not kept', err);
-    removeRunDependency('store');
+  // Only the copy of the page that owns the store reads and writes it (page.js).
+  page.ownStore(function () {
+    page.useStore(function (finish) {
+      FS.syncfs(true, function (err) {
+        if (err) console.warn('store: the browser storage cannot be read; progress is not kept', err);
+        finish();
+      });
+    }, function () {
+      removeRunDependency('store');
+    });
   });
 });
 Module['quivelaSyncStore'] = (function () {
@@ -80,14 +79,18 @@ Module['quivelaSyncStore'] = (function () {
   }
   function copy() {
     running = true;
-    restamp();
-    FS.syncfs(false, function (err) {
+    page.useStore(function (finish) {
+      restamp();
+      FS.syncfs(false, function (err) {
+        Module['quivelaStoreCopies'] = (Module['quivelaStoreCopies'] || 0) + 1;
+        if (err && !warned) {
+          warned = true;
+          console.warn('store: cannot write the browser storage; progress is not kept', err);
+        }
+        finish();
+      });
+    }, function () {
       running = false;
-      Module['quivelaStoreCopies'] = (Module['quivelaStoreCopies'] || 0) + 1;
-      if (err && !warned) {
-        warned = true;
-        console.warn('store: cannot write the browser storage; progress is not kept', err);
-      }
       if (again) {
         again = false;
         copy();

@@ -5,6 +5,7 @@
 #include "Scripts/Juegos/CualSoy/NivelesCualSoy.hpp"
 #include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Piezas/NumeroGirado.hpp"
 #include "Scripts/Juegos/Piezas/Sorteos.hpp"
 #include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
@@ -22,12 +23,23 @@ constexpr float kFundido = 0.5f;
 constexpr char kCartaVacia[] = "Imagenes/ccartavacia";
 constexpr engine::Color kTransparente{1, 1, 1, 0};
 constexpr float kColorMaximo = 0.75f;
-// The formula label: wider than tall, so that three-operand formulas stay large.
-constexpr engine::Vec2 kTamanoFormula{320, 180};
+constexpr engine::Vec2 kTamanoFormula{200, 200};
 
 engine::Color SinAlfa(engine::Color c) {
     c.a = 0.f;
     return c;
+}
+
+// The answer's mark: a card behind the formula, turned with it, clear until answered.
+void PonerMarca(engine::Node& etiqueta) {
+    auto& marca = etiqueta.add<engine::Image>();
+    marca.sprite = kCartaVacia;
+    marca.color = kTransparente;
+    marca.raycastTarget = false;
+}
+
+engine::Image* MarcaDe(engine::Node& slot) {
+    return ImagenHija(slot);
 }
 
 }  // namespace
@@ -112,6 +124,7 @@ void CualSoy::RellenarJuegoInicial(int nivel) {
         listaHuecosPanelGrande.push_back(slot.handle());
         if (formula) {
             TextoHijo(slot)->setText(texto);
+            PonerMarca(*slot.child(0));
             listaFormulasPanelGrande.push_back(slot.child(0)->handle());
         }
     }
@@ -120,6 +133,8 @@ void CualSoy::RellenarJuegoInicial(int nivel) {
         listaFormulasPanelGrande[static_cast<std::size_t>(k)]->get<engine::Text>()->setText(
             formulaCorrecta);
     }
+    for (const auto& etiqueta : listaFormulasPanelGrande)
+        if (auto* t = etiqueta ? etiqueta->get<engine::Text>() : nullptr) VestirNumeroGirado(*t);
     AjustarRejilla(*contenedorObjetosJuego, kHuecos, kColumnas);
 }
 
@@ -151,14 +166,14 @@ void CualSoy::ObjetoClicado(engine::Node& slot) {
 
 void CualSoy::Acierto(engine::Node& slot) {
     Sonar("respuestaCorrecta");
-    if (auto* imagen = ImagenPropia(slot)) imagen->color = kVerdeAcierto;
+    if (auto* marca = MarcaDe(slot)) marca->color = kVerdeAcierto;
     SumarPuntosAcierto();
     StartRoutine(QuitarVerdeTrasAcierto(slot.handle()));
 }
 
 void CualSoy::Fallo(engine::Node& slot) {
     Sonar("respuestaIncorrecta");
-    if (auto* imagen = ImagenPropia(slot)) imagen->color = kRojoFallo;
+    if (auto* marca = MarcaDe(slot)) marca->color = kRojoFallo;
     RestarPuntosFallo();
     StartRoutine(QuitarRojoTrasFallo(slot.handle()));
 }
@@ -173,13 +188,15 @@ engine::Routine CualSoy::QuitarRojoTrasFallo(engine::Handle<engine::Node> slot) 
     return FundidoTrasRespuesta(std::move(slot), kRojoFallo, false);
 }
 
-// The slot's card fades from the answer's colour to transparent while the clock stands; then
+// The formula's mark fades from the answer's colour to transparent while the clock stands; then
 // a hit brings the next round and a miss reopens this one.
 engine::Routine CualSoy::FundidoTrasRespuesta(engine::Handle<engine::Node> slot,
                                               engine::Color color, bool acierto) {
     EmpezarTransicion();
-    Fundido fundido(slot ? slot->getHandle<engine::Image>() : engine::Handle<engine::Image>{},
-                    color, SinAlfa(color), kFundido);
+    engine::Image* marca = slot ? MarcaDe(*slot) : nullptr;
+    Fundido fundido(
+        marca ? marca->node().getHandle<engine::Image>() : engine::Handle<engine::Image>{}, color,
+        SinAlfa(color), kFundido);
     while (fundido.Paso(app().time().deltaTime)) co_await engine::NextFrame{};
     AcabarTransicion();
     if (acierto) DecidirRellenarPanelGrandeTrasTurno();

@@ -6,6 +6,7 @@
 #include "Scripts/Juegos/DeMenorAMayor/NivelesDeMenorAMayor.hpp"
 #include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
 #include "Scripts/Juegos/Piezas/Fundido.hpp"
+#include "Scripts/Juegos/Piezas/NumeroGirado.hpp"
 #include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Text.hpp"
@@ -135,8 +136,29 @@ void DeMenorAMayor::RellenamosPanelConNumerosListas() {
             if (engine::Text* texto = celda ? TextoHijo(*celda) : nullptr) {
                 texto->setText(std::to_string(numero));
                 texto->color = ColorDeId(id);
+                texto->underline = SubrayarAlGirar(texto->text());
             }
         }
+    }
+    IgualarTamanoNumeros();
+}
+
+// Every number of a board at one size: the largest at which the longest one fits its cell.
+void DeMenorAMayor::IgualarTamanoNumeros() {
+    std::vector<engine::Text*> textos;
+    for (const auto& celda : listaHuecosPanelGrande)
+        if (engine::Text* t = celda ? TextoHijo(*celda) : nullptr) textos.push_back(t);
+    float tamano = 0.f;
+    for (engine::Text* t : textos) {
+        t->autoSize = true;
+        if (t->text().empty()) continue;
+        const float propio = t->ownFittedSize();
+        tamano = tamano > 0.f ? std::min(tamano, propio) : propio;
+    }
+    if (tamano <= 0.f) return;
+    for (engine::Text* t : textos) {
+        t->autoSize = false;
+        t->fontSize = tamano;
     }
 }
 

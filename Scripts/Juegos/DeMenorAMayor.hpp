@@ -70,6 +70,7 @@ protected:
 private:
     void CrearCeldas();
     void PintarColorCentral();
+    void IgualarTamanoNumeros();
     int IndiceDe(const engine::Node& celda) const;
 
     std::array<NumeroDeCelda, kCeldas> numerosDeCeldas_{};

@@ -9,6 +9,7 @@
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace quivela {
 
@@ -27,11 +28,14 @@ constexpr char kMarcaFallo[] = "Imagenes/Juegos/Descubreme/FalloRombo";
 
 constexpr engine::Color kBlancoTransparente{1, 1, 1, 0};
 constexpr engine::Color kBlancoNoTransparente{1, 1, 1, 1};
-// The current row stands out from the others; a check button waits dimmed until it can be
-// pressed.
+// The current row stands out from the others; a check button waits grey, with dark ink,
+// until it can be pressed.
 constexpr engine::Color kFondoFilaActual{1.f, 0.96f, 0.85f, 1.f};
 constexpr engine::Color kFondoFila{1, 1, 1, 0.55f};
-constexpr float kAlfaBotonEnEspera = 0.4f;
+constexpr char kBotonComprobar[] = "Imagenes/Juegos/Descubreme/botonComprobar";
+constexpr char kBotonEnEspera[] = "Imagenes/Juegos/Descubreme/botonComprobarEspera";
+constexpr engine::Color kTextoBoton{1, 1, 1, 1};
+constexpr engine::Color kTextoBotonEnEspera{0x4A / 255.f, 0x43 / 255.f, 0x58 / 255.f, 1.f};
 
 // Children of an attempt row in the scene.
 enum HijoFila : std::size_t { kHuecos = 1, kMarcas = 2, kBoton = 3 };
@@ -266,8 +270,13 @@ void Descubreme::DibujarFila(int intento) {
     Activar(marcas, !actual);
     engine::Node* boton = fila->child(kBoton);
     Activar(boton, actual);
-    Pulsable(boton, actual && botonComprobarActivado);
-    Tenir(boton, {1, 1, 1, actual && botonComprobarActivado ? 1.f : kAlfaBotonEnEspera});
+    const bool listo = actual && botonComprobarActivado;
+    Pulsable(boton, listo);
+    if (auto* imagen = boton ? boton->get<engine::Image>() : nullptr)
+        imagen->sprite = listo ? kBotonComprobar : kBotonEnEspera;
+    if (auto* texto =
+            boton && boton->childCount() > 0 ? boton->child(0)->get<engine::Text>() : nullptr)
+        texto->color = listo ? kTextoBoton : kTextoBotonEnEspera;
 }
 
 // Code positions beyond the reveal show the empty colour under their cover.

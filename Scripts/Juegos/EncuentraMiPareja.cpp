@@ -28,6 +28,7 @@ constexpr float kEsperaDemostracion = 6.f;
 constexpr float kEsperaCentralDemostracion = 2.f;
 constexpr std::size_t kCartaAbiertaDemostracion = 2;
 constexpr float kEscalaMaximaTablero = 1.6f;  // small boards grow to use the room
+constexpr float kHuecoTablero = 40.f;         // between the central picture and the board
 constexpr float kLatido = 0.3f;               // a found card's pulse
 constexpr float kAmplitudLatido = 0.12f;
 
@@ -72,7 +73,6 @@ EncuentraMiPareja::EncuentraMiPareja()
     field("memorizaText", memorizaText);
     field("barraMemoriza", barraMemoriza, true);
     field("ObjetoCentralTutorial", ObjetoCentralTutorial);
-    field("botonJugarTutorial", botonJugarTutorial);
     fieldList("listaCartasObjCentralesTutorial", listaCartasObjCentralesTutorial);
 }
 
@@ -152,9 +152,26 @@ void EncuentraMiPareja::PonerTablero() {
         }
         AjustarRejilla(*contenedorObjetosJuego, numeroObjetosPanel, Columnas(numeroObjetosPanel),
                        kEscalaMaximaTablero);
+        ColocarTablero();
     }
     MostrarObjetoCentral();
     StartRoutine(BajarPersianaTodasCartas(listaCartasObjCentrales, tiempoObservacion));
+}
+
+void EncuentraMiPareja::ScreenResized() {
+    if (contenedorObjetosJuego && contenedorObjetosJuego->childCount() > 0) ColocarTablero();
+}
+
+// The central picture (or the memorize label before it) and the board share the height
+// under the game bar.
+void EncuentraMiPareja::ColocarTablero() {
+    engine::Node* panel = contenedorObjetosJuego->parent();
+    const engine::Node* barra = panel ? panel->findDescendant("barraJuego") : nullptr;
+    engine::Node* marco =
+        contenedorObjetoCentral ? contenedorObjetoCentral->node().parent() : nullptr;
+    if (!barra || !marco) return;
+    EquilibrarBajoCabecera(*barra, *marco, *contenedorObjetosJuego, kHuecoTablero);
+    if (memorizaText) memorizaText->rect().anchoredPosition.y = marco->rect().anchoredPosition.y;
 }
 
 void EncuentraMiPareja::RellenarPanelGrandeDeNuevo(int numeroObjetos) {
@@ -286,7 +303,6 @@ engine::Routine EncuentraMiPareja::BajarPersianaTodasCartasTutorial(
         const auto& carta = cartas[kCartaAbiertaDemostracion];
         while (MoverTapa(carta, -kAbrirPorSegundo, TiempoDeJuego())) co_await engine::NextFrame{};
     }
-    Mostrar(botonJugarTutorial, true);
 }
 
 }  // namespace quivela

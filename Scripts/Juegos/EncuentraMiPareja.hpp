@@ -41,7 +41,7 @@ public:
                                                      float delayTime);
     // A hit on an emptied level: open, wait, blank face, then the next central picture.
     engine::Routine QuitarImagen(engine::Handle<engine::Node> carta, float delayTime);
-    // The how-to-play demonstration on the tutorial cards.
+    // The how-to-play demonstration on the tutorial cards (the play button shows throughout).
     engine::Routine BajarPersianaTodasCartasTutorial(
         std::vector<engine::Handle<engine::Node>> cartas, float delayTime);
 
@@ -66,18 +66,19 @@ public:
     engine::Handle<engine::Node> memorizaText;
     engine::Handle<engine::Image> barraMemoriza;  // the observation time left (optional)
     engine::Handle<engine::Node> ObjetoCentralTutorial;
-    engine::Handle<engine::Node> botonJugarTutorial;
 
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
     void AlMostrarComoJugar() override;
+    void ScreenResized() override;
 
 private:
     // Steps 1 to 4 of a board: the draw, the cards, the central picture, the covering step.
     void PonerTablero();
     void MostrarObjetoCentral();
     void MostrarMarcoCentral(bool visible);
+    void ColocarTablero();
     // After a found card's routine: a refill when the board is found, else the next picture.
     void TrasAcierto();
     // The tap's routine: opens the cover while `espera` runs out (the card pulses when

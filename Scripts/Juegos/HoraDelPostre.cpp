@@ -18,6 +18,9 @@ constexpr float kVueloCuenta = 1.2f;  // the count's flight to its indicator
 constexpr int kColumnasTablero = 6;
 constexpr char kMarcaFallo[] = "Imagenes/Juegos/COMUN/Fallo";
 const engine::Color kIndicadorHecho{0, 1, 0, 0.5f};
+// The round being played stands out in the game's accent; rounds to come stay white.
+const engine::Color kIndicadorActual = engine::Color::from8(0xC2, 0x41, 0x0C);
+const engine::Color kIndicadorPorJugar{1, 1, 1, 1};
 const engine::Color kCuentaHecha = engine::Color::from8(43, 36, 56);
 
 void Mostrar(const engine::Handle<engine::Node>& nodo, bool visible) {
@@ -59,6 +62,7 @@ void HoraDelPostre::RellenarJuegoInicial(int nivel) {
     numeroRondas = 4;
     numeroObjetosElegibles = fila.elegibles;
     ActivarHuecosAciertosFallos();
+    MarcarRondaActual();
     RellenamosPanelJuegoConHuecos();
     RellenarListaObjetosElegidos(numeroObjetosElegibles);
     PonerFigurasIniciales();
@@ -342,6 +346,19 @@ void HoraDelPostre::RellenarInicioRonda() {
     OcultarElementosPanel();
     PonerFigurasIniciales();
     ++numeroRondaJugando;
+    MarcarRondaActual();
+}
+
+// The indicators show no round numbers, so that the counts set on them read as counts: the
+// current round's is in the accent, those to come white, those played keep their count.
+void HoraDelPostre::MarcarRondaActual() {
+    if (!contenedorAciertosFallos) return;
+    for (std::size_t i = 0; i < 4 && i < contenedorAciertosFallos->childCount(); ++i) {
+        const int ronda = static_cast<int>(i) + 1;
+        if (ronda < numeroRondaJugando) continue;
+        if (auto* fondo = contenedorAciertosFallos->child(i)->get<engine::Image>())
+            fondo->color = ronda == numeroRondaJugando ? kIndicadorActual : kIndicadorPorJugar;
+    }
 }
 
 void HoraDelPostre::BotonEmpezar() {

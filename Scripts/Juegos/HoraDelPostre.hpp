@@ -72,6 +72,7 @@ private:
     engine::Node* IndicadorDeRonda() const;
     engine::Handle<engine::Node> CrearCuentaVolando(int cuenta);
     void PonerCuentaEnIndicador(engine::Node& indicador, int cuenta);
+    void MarcarRondaActual();
     void EmpezarFinDeRonda(bool marcas, engine::Node* titulo);
     engine::Node& CrearImagenTira(int id);
     void MarcarFallo(engine::Node& imagenTira);

@@ -16,6 +16,15 @@ constexpr float kDuracionFundido = 0.15f;
 constexpr engine::Color kBlanco{1, 1, 1, 1};
 constexpr engine::Color kColorAcierto{0, 1, 0, 0.5f};
 constexpr engine::Color kColorFallo{1, 0, 0, 0.5f};
+constexpr char kMarcaAcierto[] = "Imagenes/Juegos/COMUN/Acierto";
+constexpr char kMarcaFallo[] = "Imagenes/Juegos/COMUN/Fallo";
+// The stack of the play panel: title, card and buttons.
+constexpr float kAltoTitulo = 120.f;
+constexpr float kAltoBotones = 220.f;
+constexpr float kHueco = 40.f;
+constexpr float kMargen = 100.f;  // at least, above the title and under the buttons
+constexpr float kLadoCarta = 680.f;
+constexpr float kLadoCartaMaximo = 900.f;
 
 // Pictures by shape code 1 to 4.
 constexpr std::array<const char*, 4> kFiguras{
@@ -46,10 +55,40 @@ Iguales::Iguales() : ControladorJuego(DefinicionJuego{"Iguales", 40.f}) {
     field("tituloCoincide", tituloCoincide);
     field("botonesNoSi", botonesNoSi);
     field("botonEmpezarJuego", botonEmpezarJuego);
+    field("zonaIguales", zonaIguales);
+    field("marcaBotonNo", marcaBotonNo);
+    field("marcaBotonSi", marcaBotonSi);
 }
 
 void Iguales::InicioPropio() {
     RellenarListasIntsObjetos();
+    Colocar();
+}
+
+void Iguales::ScreenResized() {
+    Colocar();
+}
+
+// Title, card and buttons stacked in the middle of the room under the bar; the card grows
+// into a tall screen's room.
+void Iguales::Colocar() {
+    if (!zonaIguales || !contenedorObjetoCentral) return;
+    const float alto = zonaIguales->size().y;
+    const float fijo = kAltoTitulo + kAltoBotones + 2 * kHueco;
+    const float lado = std::clamp(alto - fijo - 2 * kMargen, kLadoCarta, kLadoCartaMaximo);
+    // The stack's middle on the room's middle.
+    const float centro = (kAltoBotones - kAltoTitulo) * 0.5f;
+    const auto poner = [](const engine::Handle<engine::Node>& n, float y) {
+        if (n) n->rect().anchoredPosition.y = y;
+    };
+    engine::Node& carta = contenedorObjetoCentral->node();
+    carta.rect().sizeDelta = {lado, lado};
+    carta.rect().anchoredPosition.y = centro;
+    poner(tituloMemoriza, centro + lado * 0.5f + kHueco);  // its pivot is its bottom
+    poner(tituloCoincide, centro + lado * 0.5f + kHueco);
+    const float botones = centro - lado * 0.5f - kHueco - kAltoBotones * 0.5f;
+    poner(botonEmpezarJuego, botones);
+    poner(botonesNoSi, botones);
 }
 
 void Iguales::RellenarListasIntsObjetos() {
@@ -121,6 +160,11 @@ void Iguales::BotonNo() {
 void Iguales::Responder(bool respuestaSi) {
     if (!PuedeTocar()) return;
     const bool igual = figuraAntigua == figuraNueva;
+    marca_ = respuestaSi ? marcaBotonSi : marcaBotonNo;
+    if (marca_) {
+        marca_->sprite = igual == respuestaSi ? kMarcaAcierto : kMarcaFallo;
+        marca_->node().setActive(true);
+    }
     if (igual == respuestaSi) {
         Acierto();
         StartRoutine(QuitarFiguraConAcierto());
@@ -144,10 +188,10 @@ engine::Routine Iguales::QuitarFiguraConError() {
     return QuitarFigura(kColorFallo, false);
 }
 engine::Routine Iguales::PonerFiguraDesdeAcierto() {
-    return PonerFigura(kColorAcierto);
+    return PonerFigura();
 }
 engine::Routine Iguales::PonerFiguraDesdeFallo() {
-    return PonerFigura(kColorFallo);
+    return PonerFigura();
 }
 
 engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
@@ -157,6 +201,7 @@ engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
         t += app().time().deltaTime;
         const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
         PonerAlfaFiguras(1.f - k);
+        PonerAlfaMarca(k);
         if (contenedorObjetoCentral)
             contenedorObjetoCentral->color = MezclaColor(kBlanco, colorFinal, k);
         co_await engine::NextFrame{};
@@ -164,18 +209,26 @@ engine::Routine Iguales::QuitarFigura(engine::Color colorFinal, bool acierto) {
     StartRoutine(acierto ? PonerFiguraDesdeAcierto() : PonerFiguraDesdeFallo());
 }
 
-engine::Routine Iguales::PonerFigura(engine::Color colorInicial) {
+// The card is white again under the next figure: the answer's mark stays on its button,
+// fading there, so it never seems to judge the figure coming in.
+engine::Routine Iguales::PonerFigura() {
     float t = 0.f;
     SacarFiguraCentral();
+    if (contenedorObjetoCentral) contenedorObjetoCentral->color = kBlanco;
     while (t < kDuracionFundido) {
         t += app().time().deltaTime;
         const float k = std::clamp(t / kDuracionFundido, 0.f, 1.f);
         PonerAlfaFiguras(k);
-        if (contenedorObjetoCentral)
-            contenedorObjetoCentral->color = MezclaColor(colorInicial, kBlanco, k);
+        PonerAlfaMarca(1.f - k);
         co_await engine::NextFrame{};
     }
+    if (marca_) marca_->node().setActive(false);
+    marca_ = {};
     AcabarTransicion();
+}
+
+void Iguales::PonerAlfaMarca(float alfa) {
+    if (marca_) marca_->color.a = alfa;
 }
 
 // Children 0, 1 and 2 of the central panel: the figure, its contour and its inner figure.

@@ -57,19 +57,26 @@ public:
     engine::Handle<engine::Node> tituloCoincide;
     engine::Handle<engine::Node> botonesNoSi;
     engine::Handle<engine::Node> botonEmpezarJuego;
+    engine::Handle<engine::Node> zonaIguales;  // the room under the bar
+    engine::Handle<engine::Image> marcaBotonNo, marcaBotonSi;
 
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
     void AlAcabarPartida() override;
+    void ScreenResized() override;
 
 private:
     void Responder(bool respuestaSi);
     engine::Routine QuitarFigura(engine::Color colorFinal, bool acierto);
-    engine::Routine PonerFigura(engine::Color colorInicial);
+    engine::Routine PonerFigura();
     void PonerAlfaFiguras(float alfa);
+    void Colocar();
+    void PonerAlfaMarca(float alfa);
     engine::Color ColorFigura(int sorteo) const;
     engine::Color ColorContorno(int sorteo) const;
+
+    engine::Handle<engine::Image> marca_;  // the mark on the button of the answer being judged
 };
 
 }  // namespace quivela

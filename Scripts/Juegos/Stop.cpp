@@ -11,6 +11,7 @@
 #include "Scripts/Juegos/Stop/NivelesStop.hpp"
 #include "Scripts/Juegos/Stop/SorteosStop.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Contrast.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -28,12 +29,15 @@ constexpr char kCasillaResta[] = "Imagenes/CuadradoResta";
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
 constexpr engine::Color kBlancoMedio{1, 1, 1, 0.5f};
+// Least contrast of the target and its caption on the flashing plate.
+constexpr float kContrastePlaca = 3.f;
 
 }  // namespace
 
 Stop::Stop() : ControladorJuego({.nombre = "Stop", .reloj = 60.f, .bonusAcierto = 1}) {
     field("contenedorObjetosJuego", contenedorObjetosJuego);
     field("contenedorObjetoCentral", contenedorObjetoCentral);
+    field("textoObjetivo", textoObjetivo);
     method("BotonStop", [this] { BotonStop(); });
 }
 
@@ -174,7 +178,26 @@ engine::Routine Stop::FundidoPlaca(engine::Color desde, float duracion, bool tab
         if (engine::Node* padre = contenedorObjetoCentral->node().parent())
             placa = padre->getHandle<engine::Image>();
     Fundido fundido(placa, desde, kBlanco, duracion);
-    while (fundido.Paso(app().time().deltaTime)) co_await engine::NextFrame{};
+    // The target and its caption keep their ink while it reads on the plate, and take black
+    // or white while the flash is too strong for it.
+    const auto tinta = [&](const engine::Handle<engine::Text>& texto) {
+        return texto ? texto->color : engine::Color{};
+    };
+    const engine::Color tintaObjetivo = tinta(contenedorObjetoCentral);
+    const engine::Color tintaRotulo = tinta(textoObjetivo);
+    const auto repintar = [&] {
+        const engine::Color fondo = placa ? placa->color : kBlanco;
+        if (contenedorObjetoCentral)
+            contenedorObjetoCentral->color =
+                engine::readableInk(tintaObjetivo, fondo, kContrastePlaca);
+        if (textoObjetivo)
+            textoObjetivo->color = engine::readableInk(tintaRotulo, fondo, kContrastePlaca);
+    };
+    while (fundido.Paso(app().time().deltaTime)) {
+        repintar();
+        co_await engine::NextFrame{};
+    }
+    repintar();
     AcabarTransicion();
     if (tableroNuevo) {
         cuentaTemporal = 0;

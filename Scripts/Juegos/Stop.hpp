@@ -35,6 +35,7 @@ public:
 
     engine::Handle<engine::Node> contenedorObjetosJuego;
     engine::Handle<engine::Text> contenedorObjetoCentral;  // the target; its parent flashes
+    engine::Handle<engine::Text> textoObjetivo;            // the caption over the target
 
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;

@@ -12,6 +12,8 @@ public:
     virtual void stop(int channel) = 0;
     virtual bool isPlaying(int channel) const = 0;
     virtual void setVolume(int channel, float volume) = 0;
+    // A scene was loaded: what only scenes before the one left played may be let go.
+    virtual void sceneLoaded() {}
 };
 
 }  // namespace engine

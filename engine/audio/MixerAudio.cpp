@@ -41,8 +41,8 @@ MixerAudio::MixerAudio(std::string soundsDir, Log& log, bool openDevice,
                   std::string("no audio device, playing silence: ") + SDL_GetError());
         return;
     }
-    // allowed_changes 0: SDL converts our 16-bit stereo to whatever the device wants.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    // allowed_changes 0: SDL converts our 16-bit mono to whatever the device wants.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         log_.once(LogLevel::Info, "audio:none",
                   std::string("no audio device, playing silence: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -109,37 +109,38 @@ void MixerAudio::setSamples(Clip& c, std::vector<std::int16_t> mono) {
     if (c.ready) return;
     c.ready = true;
     c.lastPlayed = ++plays_;  // newest: never the one dropped to make room for itself
-    if (device_ && !mono.empty()) {
-        c.stereo.resize(mono.size() * 2);
-        for (std::size_t i = 0; i < mono.size(); ++i)
-            c.stereo[2 * i] = c.stereo[2 * i + 1] = mono[i];
-        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
-                                    static_cast<Uint32>(bytesOf(c.stereo)));
-    } else {
-        c.mono = std::move(mono);
-    }
+    c.mono = std::move(mono);
+    if (device_ && !c.mono.empty())
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.mono.data()),
+                                    static_cast<Uint32>(bytesOf(c.mono)));
     dropUnused();
 }
 
-void MixerAudio::dropUnused() {
+void MixerAudio::dropUnused(unsigned long long before) {
     std::size_t total = 0;
-    for (const auto& [name, c] : clips_) total += bytesOf(c->stereo) + bytesOf(c->mono);
-    while (total > kBudgetBytes) {
+    for (const auto& [name, c] : clips_) total += bytesOf(c->mono);
+    for (;;) {
         Clip* oldest = nullptr;
         for (auto& [name, c] : clips_) {
-            if (!c->ready || (c->stereo.empty() && c->mono.empty())) continue;
+            if (!c->ready || c->mono.empty()) continue;
             bool playing = false;
             for (int ch = 0; ch < kChannels && c->chunk && !playing; ++ch)
                 playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c->chunk;
             if (!playing && (!oldest || c->lastPlayed < oldest->lastPlayed)) oldest = c.get();
         }
-        if (!oldest) return;
-        total -= bytesOf(oldest->stereo) + bytesOf(oldest->mono);
+        if (!oldest || (oldest->lastPlayed > before && total <= kBudgetBytes)) return;
+        total -= bytesOf(oldest->mono);
         if (oldest->chunk) Mix_FreeChunk(oldest->chunk);
         std::string score = std::move(oldest->score);
         *oldest = Clip{};
         oldest->score = std::move(score);
     }
+}
+
+void MixerAudio::sceneLoaded() {
+    std::lock_guard lock(mutex_);
+    dropUnused(scenePlays_);
+    scenePlays_ = plays_;
 }
 
 const std::vector<std::int16_t>* MixerAudio::samples(const std::string& clip) {
@@ -156,10 +157,6 @@ const std::vector<std::int16_t>* MixerAudio::samples(const std::string& clip) {
     if (!c.ready) {
         setSamples(c, std::move(rendered));
         startPending(clip);
-    }
-    if (c.mono.empty() && !c.stereo.empty()) {
-        c.mono.resize(c.stereo.size() / 2);
-        for (std::size_t i = 0; i < c.mono.size(); ++i) c.mono[i] = c.stereo[2 * i];
     }
     return &c.mono;
 }

@@ -23,13 +23,15 @@ class Log;
 // Audio on SDL_mixer. Clips are note scores: clip "sfx/acierto" is <soundsDir>/sfx/acierto.txt,
 // "songs/Encuentrame" is <soundsDir>/songs/Encuentrame.txt. Nothing is rendered at start-up:
 // the first play of a clip reads and checks its score, and a worker thread renders it (or reads
-// it from the sample cache) and starts it; until then the play counts as playing. Clips not
-// playing are dropped, least recently played first, once they pass the memory budget. Without
-// an audio device everything is silent (logged once).
+// it from the sample cache) and starts it; until then the play counts as playing. A clip not
+// playing is dropped when neither the scene on screen nor the one before it played it, and,
+// least recently played first, once the clips pass the memory budget. Clips are mono (SDL
+// spreads them over the device's channels). Without an audio device everything is silent
+// (logged once).
 class MixerAudio : public Audio {
 public:
     static constexpr int kSampleRate = 44100;
-    static constexpr std::size_t kBudgetBytes = 48u << 20;
+    static constexpr std::size_t kBudgetBytes = 16u << 20;
 
     // openDevice false: never touch the audio device (silent, scores still render).
     // cacheDir: where rendered scores are kept between runs; empty: nowhere.
@@ -43,6 +45,7 @@ public:
     void stop(int channel) override;
     bool isPlaying(int channel) const override;
     void setVolume(int channel, float volume) override;
+    void sceneLoaded() override;
 
     bool hasDevice() const { return device_; }
     // Mono samples of a clip at kSampleRate, rendered now if they are not there; null when the
@@ -55,8 +58,7 @@ private:
     struct Clip {
         std::string score;  // the score's text
         bool ready = false;
-        std::vector<std::int16_t> stereo;  // interleaved, what the chunk points into
-        std::vector<std::int16_t> mono;
+        std::vector<std::int16_t> mono;  // what the chunk points into
         Mix_Chunk* chunk = nullptr;
         unsigned long long lastPlayed = 0;
     };
@@ -71,7 +73,9 @@ private:
     void setSamples(Clip& c, std::vector<std::int16_t> mono);
     void startPending(const std::string& clip);
     void startOn(int id, Clip& c, bool loop, float volume);
-    void dropUnused();
+    // Drops clips not playing: those last played at play number `before` or earlier, then, past the
+    // budget, the least recently played.
+    void dropUnused(unsigned long long before = 0);
     void work();
 
     std::string soundsDir_;
@@ -92,7 +96,8 @@ private:
     std::vector<int> channelOwner_;   // play id holding each mixer channel
     int nextId_ = 1;
     unsigned long long plays_ = 0;
-    std::map<int, int> channelOf_;  // play id -> mixer channel
+    unsigned long long scenePlays_ = 0;  // plays_ when the scene on screen was loaded
+    std::map<int, int> channelOf_;       // play id -> mixer channel
 };
 
 }  // namespace engine

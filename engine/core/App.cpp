@@ -204,6 +204,7 @@ void AppOps::doLoad(App& app, const std::string& name) {
         retire(app, app.scene_->canvas());
     }
     app.scene_ = std::move(fresh);  // the old tree is freed here
+    if (app.audio_) app.audio_->sceneLoaded();
     std::erase_if(in.keptRoots, [](const Handle<Node>& h) { return !h; });
     std::erase_if(in.pendingDestroy, [](const Handle<Node>& h) { return !h; });
     app.time_.timeScale = 1.f;

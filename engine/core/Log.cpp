@@ -21,11 +21,26 @@ static const char* levelName(LogLevel level) {
     return "?";
 }
 
+std::string Log::printable(const std::string& text) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += char(c);
+            continue;
+        }
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
 void Log::write(LogLevel level, const std::string& msg) {
     if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
-    lines_.push_back({level, msg});
+    lines_.push_back({level, printable(msg)});
     if (echo && level >= echoLevel)
-        std::fprintf(stderr, "[%s] %s\n", levelName(level), msg.c_str());
+        std::fprintf(stderr, "[%s] %s\n", levelName(level), lines_.back().text.c_str());
 }
 
 void Log::once(LogLevel level, const std::string& key, const std::string& msg) {

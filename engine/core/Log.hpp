@@ -17,7 +17,10 @@ public:
     // Logs a message only the first time this key is seen (e.g. one line per missing sprite).
     void once(LogLevel level, const std::string& key, const std::string& msg);
 
+    // Control characters of the message (a name or a path can hold any) are written as
+    // \xNN, so that a line is one line and never drives the terminal.
     void write(LogLevel level, const std::string& msg);
+    static std::string printable(const std::string& text);
 
     struct Line {
         LogLevel level;

@@ -1,6 +1,7 @@
 #include "engine/core/Node.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/App.hpp"
 #include "engine/core/AppInternals.hpp"
@@ -15,6 +16,21 @@ struct Node::Placement {
     Affine world;   // own space -> canvas
     Vec2 size;
 };
+
+namespace {
+
+// Layout keeps every number finite and within reach, however scales and sizes combine.
+constexpr float kFarthest = 1e7f;
+
+float bounded(float v) {
+    return std::isfinite(v) ? std::clamp(v, -kFarthest, kFarthest) : 0.f;
+}
+
+Affine bounded(const Affine& t) {
+    return {bounded(t.a), bounded(t.b), bounded(t.c), bounded(t.d), bounded(t.tx), bounded(t.ty)};
+}
+
+}  // namespace
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() = default;
@@ -51,7 +67,7 @@ Node::Placement Node::placement() const {
     const Vec2 span{parentSize.x * (r.anchorMax.x - r.anchorMin.x),
                     parentSize.y * (r.anchorMax.y - r.anchorMin.y)};
     Placement out;
-    out.size = {span.x + r.sizeDelta.x, span.y + r.sizeDelta.y};
+    out.size = {bounded(span.x + r.sizeDelta.x), bounded(span.y + r.sizeDelta.y)};
     Vec2 pivotPos{
         parentOrigin.x + parentSize.x * r.anchorMin.x + span.x * r.pivot.x + r.anchoredPosition.x,
         parentOrigin.y + parentSize.y * r.anchorMin.y + span.y * r.pivot.y + r.anchoredPosition.y};
@@ -61,8 +77,8 @@ Node::Placement Node::placement() const {
             parentOrigin.y + parentSize.y * 0.5f + (r.pivot.y - 0.5f) * scaledHeight;
         pivotPos.y = std::min(pivotPos.y, centred);
     }
-    out.placed = parentWorld * Affine::translate(pivotPos);
-    out.world = out.placed * Affine::rotate(r.rotation) * Affine::scale(r.scale);
+    out.placed = bounded(parentWorld * Affine::translate(pivotPos));
+    out.world = bounded(out.placed * Affine::rotate(r.rotation) * Affine::scale(r.scale));
     return out;
 }
 
@@ -87,7 +103,7 @@ Rect Node::worldRect() const {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return {bounded(minX), bounded(minY), bounded(maxX - minX), bounded(maxY - minY)};
 }
 
 Vec2 Node::worldPosition() const {

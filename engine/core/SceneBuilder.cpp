@@ -21,6 +21,13 @@ using json = nlohmann::json;
 namespace {
 
 constexpr int kMaxIncludeDepth = 8;
+// Nodes below nodes in one file (a node of the scene's root list is at depth 1), and the
+// nesting of the file's text that allows it: lists and objects around each node, and the
+// parts of a node (an animator's tweens are the deepest).
+constexpr int kMaxNodeDepth = 64;
+constexpr int kMaxJsonDepth = 2 * kMaxNodeDepth + 16;
+
+struct NestedTooDeep {};
 
 bool safeName(const std::string& name) {
     return !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
@@ -41,12 +48,20 @@ std::optional<json> readJson(const std::string& path, const std::string& label,
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    // Parsing stops as soon as the text is too deeply nested, before the tree is built.
+    auto depthCheck = [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxJsonDepth) throw NestedTooDeep{};
+        return true;
+    };
     try {
-        return json::parse(ss.str(), nullptr, true, true);
+        return json::parse(ss.str(), depthCheck, true, true);
     } catch (const json::exception& e) {
         problems.push_back(label + ": not valid JSON: " + e.what());
-        return std::nullopt;
+    } catch (const NestedTooDeep&) {
+        problems.push_back(label + ": " + path + " is nested deeper than " +
+                           std::to_string(kMaxNodeDepth) + " nodes");
     }
+    return std::nullopt;
 }
 
 void unknownKeys(const json& obj, std::initializer_list<const char*> known,
@@ -104,7 +119,12 @@ public:
         return out;
     }
 
-    void buildNode(const json& j, Node& parent, const std::string& parentPath) {
+    void buildNode(const json& j, Node& parent, const std::string& parentPath, int depth) {
+        if (depth > kMaxNodeDepth) {
+            problem("node under \"" + parentPath + "\": nested deeper than " +
+                    std::to_string(kMaxNodeDepth) + " nodes; left out");
+            return;
+        }
         std::string name;
         if (j.contains("name")) {
             if (j["name"].is_string())
@@ -133,7 +153,7 @@ public:
             problem(where + ": " + e.what());
         }
         if (j.contains("children") && j["children"].is_array())
-            for (const json& c : j["children"]) buildNode(c, n, parentPath + name + "/");
+            for (const json& c : j["children"]) buildNode(c, n, parentPath + name + "/", depth + 1);
         if (j.contains("active")) {
             if (j["active"].is_boolean())
                 n.setActive(j["active"].get<bool>());
@@ -237,13 +257,17 @@ private:
             r.anchorMax = {1, 1};
             r.sizeDelta = {0, 0};
         }
-        if (j.contains("anchorMin")) r.anchorMin = vec2(j["anchorMin"], where, "anchorMin");
-        if (j.contains("anchorMax")) r.anchorMax = vec2(j["anchorMax"], where, "anchorMax");
-        if (j.contains("pivot")) r.pivot = vec2(j["pivot"], where, "pivot");
-        if (j.contains("pos")) r.anchoredPosition = vec2(j["pos"], where, "pos");
-        if (j.contains("size")) r.sizeDelta = vec2(j["size"], where, "size");
-        if (j.contains("scale")) r.scale = vec2(j["scale"], where, "scale");
-        if (j.contains("rotation")) r.rotation = j["rotation"].get<float>();
+        auto read = [&](const char* key, Vec2& out, float bound) {
+            if (j.contains(key)) out = vec2(j[key], where, key, bound, out);
+        };
+        read("anchorMin", r.anchorMin, kMaxFraction);
+        read("anchorMax", r.anchorMax, kMaxFraction);
+        read("pivot", r.pivot, kMaxFraction);
+        read("pos", r.anchoredPosition, kMaxLength);
+        read("size", r.sizeDelta, kMaxLength);
+        read("scale", r.scale, kMaxScale);
+        if (j.contains("rotation"))
+            r.rotation = number(j["rotation"], where, "rotation", kMaxLength, 0.f);
         if (j.contains("centerWhenRoom")) r.centerWhenRoom = j["centerWhenRoom"].get<bool>();
     }
 
@@ -369,7 +393,7 @@ std::unique_ptr<Scene> buildScene(App& app, const std::string& name, SceneBuild&
         Builder b(app, problems);
         b.controller(*doc, *scene);
         json nodes = b.expand(doc->value("nodes", json::array()), name, 0);
-        for (const json& n : nodes) b.buildNode(n, scene->canvas(), "");
+        for (const json& n : nodes) b.buildNode(n, scene->canvas(), "", 1);
         b.finish(*scene);
     } catch (const std::exception& e) {
         // A shape the checks above did not foresee: refuse the file rather than half of it.

@@ -12,11 +12,28 @@ void SceneReader::unknownKeys(const json& obj, std::initializer_list<const char*
         if (!k.count(it.key())) problem(where + ": unknown key \"" + it.key() + "\"");
 }
 
-Vec2 SceneReader::vec2(const json& v, const std::string& where, const char* key) {
-    if (v.is_array() && v.size() == 2 && finite(v[0]) && finite(v[1]))
+namespace {
+
+std::string range(float bound) {
+    const std::string b = std::to_string(static_cast<long>(bound));
+    return "from -" + b + " to " + b;
+}
+
+}  // namespace
+
+float SceneReader::number(const json& v, const std::string& where, const char* key, float bound,
+                          float fallback) {
+    if (within(v, bound)) return v.get<float>();
+    problem(where + ": \"" + key + "\" must be a number " + range(bound));
+    return fallback;
+}
+
+Vec2 SceneReader::vec2(const json& v, const std::string& where, const char* key, float bound,
+                       Vec2 fallback) {
+    if (v.is_array() && v.size() == 2 && within(v[0], bound) && within(v[1], bound))
         return {v[0].get<float>(), v[1].get<float>()};
-    problem(where + ": \"" + key + "\" must be [x, y] of finite numbers");
-    return {};
+    problem(where + ": \"" + key + "\" must be [x, y] of numbers " + range(bound));
+    return fallback;
 }
 
 Color SceneReader::color(const json& v, const std::string& where) {
@@ -42,14 +59,19 @@ Color SceneReader::color(const json& v, const std::string& where) {
     return {};
 }
 
-std::vector<float> SceneReader::values(const json& v, const std::string& where) {
-    if (v.is_number()) return {v.get<float>()};
+std::vector<float> SceneReader::values(const json& v, const std::string& where, float bound) {
     if (v.is_string()) {
         Color c = color(v, where);
         return {c.r, c.g, c.b, c.a};
     }
     std::vector<float> out;
-    for (const json& x : v) out.push_back(x.get<float>());
+    for (const json& x : v.is_array() ? v : json::array({v})) {
+        if (!within(x, bound)) {
+            problem(where + ": tween values must be numbers " + range(bound));
+            return {};
+        }
+        out.push_back(x.get<float>());
+    }
     return out;
 }
 
@@ -61,7 +83,7 @@ void SceneReader::sides(const json& j, const char* key, std::array<float*, 4> ou
         problem(where + ": \"" + key + "\" must be [left, right, top, bottom]");
         return;
     }
-    for (std::size_t i = 0; i < 4; ++i) *out[i] = v[i].get<float>();
+    for (std::size_t i = 0; i < 4; ++i) *out[i] = number(v[i], where, key, kMaxLength, 0.f);
 }
 
 }  // namespace engine

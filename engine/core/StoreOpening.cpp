@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -171,19 +172,48 @@ Rows readRows(sqlite3* db) {
     return rows;
 }
 
-Connection openFile(const std::string& file, int flags, int& rc) {
+using Clock = std::chrono::steady_clock;
+
+// Waits out another program's lock until `deadline` (a Clock::time_point), then gives up at
+// once, so that every statement of an open shares one wait.
+int waitUntil(void* deadline, int) {
+    if (Clock::now() >= *static_cast<const Clock::time_point*>(deadline)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return 1;
+}
+
+// A file name is never read as an address ("file:x?mode=memory" names a file too); a name
+// with SQLITE_OPEN_URI is one.
+Connection openFile(const std::string& file, int flags, int& rc,
+                    const Clock::time_point* deadline = nullptr) {
+    const bool address = (flags & SQLITE_OPEN_URI) != 0;
+    const std::string name = !address && file.rfind("file:", 0) == 0 ? "./" + file : file;
     sqlite3* raw = nullptr;
-    rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) return Connection();
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    if (deadline)
+        sqlite3_busy_handler(db.get(), waitUntil, const_cast<Clock::time_point*>(deadline));
+    else
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     sqlite3_extended_result_codes(db.get(), 1);
     return db;
 }
 
+// A file that holds something and does not start as an SQLite database does is no store.
+bool someOtherFile(const std::string& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero
+    std::ifstream in(path, std::ios::binary);
+    char head[sizeof kHeader] = {};
+    in.read(head, sizeof head);
+    const std::streamsize got = in.gcount();
+    return got > 0 &&
+           (got < std::streamsize(sizeof head) || !std::equal(head, head + sizeof head, kHeader));
+}
+
 // Reads the file as it lies on disk, for a store whose journal cannot be opened (a WAL
 // store in a read-only folder). Never writes.
-Rows readRowsAsIs(const std::string& path) {
+Rows readRowsAsIs(const std::string& path, const Clock::time_point& deadline) {
     std::string uri = "file:";
     for (char c : fs::absolute(path).string()) {
         if (c == '%' || c == '?' || c == '#') {
@@ -196,7 +226,8 @@ Rows readRowsAsIs(const std::string& path) {
         }
     }
     int rc = SQLITE_OK;
-    Connection db = openFile(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc);
+    Connection db =
+        openFile(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc, &deadline);
     return db ? readRows(db.get()) : Rows();
 }
 
@@ -320,6 +351,8 @@ public:
         const fs::file_status status = fs::status(path_, ec);
         if (fs::exists(status) && !fs::is_regular_file(status))
             return session({}, "it is not a file");
+        if (fs::exists(status) && someOtherFile(path_))
+            return session({}, "it is not a settings store (no SQLite database)");
         const fs::path parent = fs::path(path_).parent_path();
         if (!parent.empty()) fs::create_directories(parent, ec);
 
@@ -327,18 +360,18 @@ public:
             return salvage(readOrphanJournal(path_ + "-wal"),
                            {Verdict::Damaged, "its journal was left without it"});
 
+        // Another program's lock is waited for once, by every step of the open together.
         // Some locks (a journal mode change, a recovery) are not waited for by SQLite itself.
-        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        deadline_ = Clock::now() + kLockWait;
         Connection db;
         Inspection found;
         for (;;) {
             int rc = SQLITE_OK;
-            db = openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+            db = openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, &deadline_);
             if (!db) return session({}, std::string("cannot open it: ") + sqlite3_errstr(rc));
             found = inspect(db.get());
-            if (found.verdict == Verdict::Good) return {std::move(db), true, {}, {}};
-            if (found.verdict != Verdict::Locked || std::chrono::steady_clock::now() > deadline)
-                break;
+            if (found.verdict == Verdict::Good) return durableStore(std::move(db), {});
+            if (found.verdict != Verdict::Locked || Clock::now() >= deadline_) break;
             db = Connection();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -346,7 +379,7 @@ public:
         db = Connection();  // the file is closed before anything moves
         if (rows.empty() &&
             (found.verdict == Verdict::ReadOnly || found.verdict == Verdict::Unreadable))
-            rows = readRowsAsIs(path_);
+            rows = readRowsAsIs(path_, deadline_);
         if (found.verdict == Verdict::Locked)
             return session(rows, "another program holds it locked (" + found.why + ")");
         if (found.verdict == Verdict::Unreadable && rows.empty()) return session({}, found.why);
@@ -354,13 +387,19 @@ public:
     }
 
 private:
+    // The open store, waiting for locks as long as any write of the game does from now on.
+    static OpenedStore durableStore(Connection db, std::optional<std::string> aside) {
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        return {std::move(db), true, std::move(aside), {}};
+    }
+
     // Moves what was read into a fresh file; a session copy when the folder does not allow it.
     OpenedStore salvage(const Rows& rows, const Inspection& found) {
         std::string why;
         std::optional<std::string> aside = rebuild(rows, why);
         if (!aside) return session(rows, found.why + "; " + why);
         int rc = SQLITE_OK;
-        Connection db = openFile(path_, SQLITE_OPEN_READWRITE, rc);
+        Connection db = openFile(path_, SQLITE_OPEN_READWRITE, rc, &deadline_);
         if (!db || inspect(db.get()).verdict != Verdict::Good)
             return session(rows, found.why + "; the fresh store does not open");
         if (rows.empty())
@@ -370,7 +409,7 @@ private:
             log_.error("settings: store " + path_ + ": " + found.why + "; its " +
                        std::to_string(rows.size()) + " values moved to a fresh store, the old " +
                        "file kept as " + *aside);
-        return {std::move(db), true, aside, {}};
+        return durableStore(std::move(db), aside);
     }
 
     // Writes `rows` into a new file, keeps the old file (and its journals) aside and puts the
@@ -440,12 +479,13 @@ private:
                                  " values read); nothing is saved and the file is left as it is";
         log_.error(text);
         if (!log_.echo || log_.echoLevel > LogLevel::Error)
-            std::fprintf(stderr, "%s\n", text.c_str());
+            std::fprintf(stderr, "%s\n", Log::printable(text).c_str());
         return {sessionStore(rows), false, {}, why};
     }
 
     const std::string& path_;
     Log& log_;
+    Clock::time_point deadline_;
 };
 
 }  // namespace

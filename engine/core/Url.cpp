@@ -5,16 +5,41 @@
 
 namespace engine {
 
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// A mail address's fields after '?' are only its subject and body: no attachment, no other
+// recipient.
+bool onlyTextFields(const std::string& mail) {
+    const auto query = mail.find('?');
+    if (query == std::string::npos) return true;
+    std::size_t start = query + 1;
+    for (;;) {
+        const auto end = std::min(mail.find('&', start), mail.size());
+        const auto equals = mail.find('=', start);
+        if (equals >= end) return false;
+        const std::string name = lower(mail.substr(start, equals - start));
+        if (name != "subject" && name != "body") return false;
+        if (end == mail.size()) return true;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
 bool isOpenableAddress(const std::string& address) {
     const auto colon = address.find(':');
     if (colon == std::string::npos) return false;
-    std::string scheme = address.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string scheme = lower(address.substr(0, colon));
     const std::string rest = address.substr(colon + 1);
     const bool web =
         (scheme == "http" || scheme == "https") && rest.rfind("//", 0) == 0 && rest.size() > 2;
-    const bool mail = scheme == "mailto" && !rest.empty();
+    const bool mail = scheme == "mailto" && !rest.empty() && onlyTextFields(rest);
     return (web || mail) && std::none_of(address.begin(), address.end(),
                                          [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }

@@ -8,7 +8,8 @@ namespace engine {
 std::string urlEscape(const std::string& text);
 
 // Whether an address may go to the system's opener: an http, https or mailto address (scheme
-// in any case) with no space or control character in it.
+// in any case) with no space or control character in it, a mail address with no fields but
+// its subject and body.
 bool isOpenableAddress(const std::string& address);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/App.hpp"
+#include "engine/desktop/Screenshot.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace engine {
@@ -87,15 +88,15 @@ std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error)
     return steps;
 }
 
-int runReplay(App& app, const std::vector<ReplayStep>& steps) {
-    int failed = 0;
+ReplayOutcome runReplay(App& app, const std::vector<ReplayStep>& steps) {
+    ReplayOutcome out;
     for (const auto& step : steps) {
         std::string where = "replay line " + std::to_string(step.line) + ": ";
         switch (step.kind) {
             case ReplayStep::Kind::TapNode:
                 if (!app.tapNode(step.text)) {
                     app.log().warning(where + "nothing to tap at '" + step.text + "'");
-                    ++failed;
+                    ++out.failedSteps;
                 }
                 break;
             case ReplayStep::Kind::TapPoint:
@@ -107,14 +108,15 @@ int runReplay(App& app, const std::vector<ReplayStep>& steps) {
             case ReplayStep::Kind::Screenshot:
                 // Drawn afresh, so a tap just made shows even before the next frame.
                 if (app.renderer()) app.renderer()->draw(app);
-                if (!app.renderer() || !app.renderer()->screenshot(step.text)) {
-                    app.log().warning(where + "no screenshot written to " + step.text);
-                    ++failed;
+                if (!saveScreenshot(app, step.text)) {
+                    app.log().error(where + "no screenshot written to " + step.text);
+                    ++out.failedSteps;
+                    ++out.unwrittenScreenshots;
                 }
                 break;
         }
     }
-    return failed;
+    return out;
 }
 
 }  // namespace engine

@@ -32,8 +32,13 @@ std::string badRunSeconds(const std::string& text);
 // On a bad line `error` gets "line N: what" and the steps before it are returned.
 std::vector<ReplayStep> parseReplay(const std::string& text, std::string& error);
 
-// Runs the steps on the app; a step that cannot be done (a missing node, no renderer for a
-// screenshot) is logged and the replay goes on. Returns the number of steps that failed.
-int runReplay(App& app, const std::vector<ReplayStep>& steps);
+struct ReplayOutcome {
+    int failedSteps = 0;
+    int unwrittenScreenshots = 0;  // of those, screenshots (an error for the caller)
+};
+
+// Runs the steps on the app; a step that cannot be done (a missing node, a screenshot that is
+// not written) is logged and the replay goes on.
+ReplayOutcome runReplay(App& app, const std::vector<ReplayStep>& steps);
 
 }  // namespace engine

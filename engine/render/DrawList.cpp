@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxRects = 12;
+constexpr int kMaxRects = 64;
 constexpr double kMostOfTheFrame = 0.6;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -98,8 +98,9 @@ SDL_Rect coverage(const DrawCall& c) {
 }
 
 bool damage(const std::vector<DrawCall>& shown, const std::vector<DrawCall>& next, int width,
-            int height, std::vector<SDL_Rect>& out) {
+            int height, std::vector<SDL_Rect>& out, std::vector<bool>* fresh) {
     out.clear();
+    if (fresh) fresh->assign(next.size(), false);
     const SDL_Rect screen{0, 0, width, height};
     auto mark = [&](const DrawCall& c) {
         SDL_Rect r = coverage(c);
@@ -110,19 +111,22 @@ bool damage(const std::vector<DrawCall>& shown, const std::vector<DrawCall>& nex
     std::unordered_map<DrawCall, int, DrawCallHash> left;
     for (const DrawCall& c : shown) ++left[c];
     std::vector<const DrawCall*> keptNext, keptShown;
-    for (const DrawCall& c : next) {
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        const DrawCall& c = next[i];
         auto it = left.find(c);
         if (it != left.end() && it->second > 0) {
             --it->second;
             keptNext.push_back(&c);
         } else {
             mark(c);
+            if (fresh) (*fresh)[i] = true;
         }
     }
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        // A copy equal to no copy (a NaN in it) is not in the map: it changed.
         auto l = left.find(*it);
-        if (l->second > 0) {
-            --l->second;
+        if (l == left.end() || l->second > 0) {
+            if (l != left.end()) --l->second;
             mark(*it);
         } else {
             keptShown.push_back(&*it);

@@ -39,7 +39,8 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b);
 // a whole redraw gives. A stretched, unturned copy is never cut by a rect (SDL samples a cut
 // stretch differently), so rects grow to hold such copies whole. False when the whole frame
 // is better drawn again: copies that stay changed order, or the rects cover most of it.
+// `fresh`, when given, tells for each copy of `next` whether it is not one of `shown`.
 bool damage(const std::vector<DrawCall>& shown, const std::vector<DrawCall>& next, int width,
-            int height, std::vector<SDL_Rect>& out);
+            int height, std::vector<SDL_Rect>& out, std::vector<bool>* fresh = nullptr);
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 // Values by key, each stamped with the frame it was last used in; once the cache is past its
 // soft limit, values unused for `keepFrames` frames are dropped at the end of a frame. With a
 // budget, values not used in the frame are also dropped, least recently used first, while
-// their weights add up to more than it.
+// their weights add up to more than it. At the end of a new scene's first frame, values neither
+// it nor the scene left used are dropped, so a scene's values stay for one more scene (the way
+// back).
 template <class Value>
 class FrameCache {
 public:
@@ -20,6 +22,8 @@ public:
         budget_ = budget;
         weigh_ = std::move(weigh);
     }
+    void setBudget(std::size_t budget) { budget_ = budget; }
+    std::size_t budget() const { return budget_; }
 
     // The cached value, marked used; null when missing.
     Value* find(const std::string& key) {
@@ -41,6 +45,14 @@ public:
         return it->second.value;
     }
     void endFrame() {
+        if (sceneChanged_) {
+            sceneChanged_ = false;
+            std::erase_if(items_, [&](auto& kv) {
+                const bool old = kv.second.lastUsed < leftSceneStart_;
+                if (old) total_ -= kv.second.weight;
+                return old;
+            });
+        }
         if (items_.size() > softLimit_)
             std::erase_if(items_, [&](auto& kv) {
                 const bool old = frame_ - kv.second.lastUsed > keepFrames_;
@@ -59,6 +71,12 @@ public:
         }
         ++frame_;
     }
+    // A new scene is drawn from this frame on.
+    void sceneChanged() {
+        leftSceneStart_ = sceneStart_;
+        sceneStart_ = frame_;
+        sceneChanged_ = true;
+    }
     std::size_t size() const { return items_.size(); }
     std::size_t weight() const { return total_; }
 
@@ -72,6 +90,9 @@ private:
     std::size_t softLimit_;
     unsigned long long keepFrames_;
     unsigned long long frame_ = 0;
+    unsigned long long sceneStart_ = 0;      // first frame of the scene on screen
+    unsigned long long leftSceneStart_ = 0;  // first frame of the scene before it
+    bool sceneChanged_ = false;              // this frame is the scene's first
     std::size_t budget_ = 0;
     std::function<std::size_t(const Value&)> weigh_;
     std::size_t total_ = 0;

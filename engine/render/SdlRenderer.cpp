@@ -3,14 +3,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Node.hpp"
 #include "engine/core/Viewport.hpp"
+#include "engine/render/CacheBudgets.hpp"
 #include "engine/render/RendererChoice.hpp"
+#include "engine/render/SoftwareBlend.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -21,7 +26,6 @@ namespace {
 
 constexpr float kPressedScale = 0.94f;
 constexpr float kPressedDarken = 0.8f;
-constexpr float kMeasurePx = 100.f;  // labels are measured at this size and scaled
 const Color8 kBackground{0xFF, 0xF4, 0xE6, 0xFF};
 
 Uint8 channel(float v) {
@@ -148,6 +152,18 @@ SdlRenderer::SdlRenderer(const RendererOptions& options, Log& log) : log_(log), 
     stretched_ = std::make_unique<StretchCache>(renderer_.get());
     keepsPixels_ = keepsPixels_ && options.reuseFrames;
     output_ = outputSize();
+    textCache_.setBudget(0, [](const TextTexture& t) {
+        return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+    });
+    fitCaches();
+}
+
+void SdlRenderer::fitCaches() {
+    const auto budgets =
+        CacheBudgets::forOutput(static_cast<int>(output_.x), static_cast<int>(output_.y));
+    sprites_->setBudget(budgets.sprites);
+    stretched_->setBudget(budgets.stretched);
+    textCache_.setBudget(budgets.text);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -181,20 +197,33 @@ Vec2 SdlRenderer::pixelsPerPoint() const {
 Vec2 SdlRenderer::measureText(const std::string& text, const std::string& font, float size,
                               bool bold) {
     if (text.empty() || size <= 0) return {0, 0};
-    std::string key = font + (bold ? "|b|" : "|r|") + text;
-    Vec2 at100 = measureCache_.get(key, [&] {
-        return text_->measure(text, font == "emoji", bold, static_cast<int>(kMeasurePx));
-    });
-    return at100 * (size / kMeasurePx);
+    // At the whole pixel size it is drawn at: hinted glyphs make a small size wider than a
+    // large one scaled down.
+    const float perUnit = canvasViewport(outputSize()).w / kCanvasWidth;
+    if (perUnit <= 0.f) return {0, 0};
+    const int px = std::max(1, static_cast<int>(std::lround(size * perUnit)));
+    std::string key = font + (bold ? "|b|" : "|r|") + std::to_string(px) + "|" + text;
+    Vec2 pixels =
+        measureCache_.get(key, [&] { return text_->measure(text, font == "emoji", bold, px); });
+    return pixels * (1.f / perUnit);
 }
 
 void SdlRenderer::draw(App& app) {
     Vec2 before = output_;
+    const bool newScene = app.scene() != scene_;
+    if (newScene) {
+        // What neither this scene nor the one left draws goes at the end of this frame.
+        scene_ = app.scene();
+        sprites_->sceneChanged();
+        stretched_->sceneChanged();
+        textCache_.sceneChanged();
+    }
     gatherScene(app);
+    if (output_ != before) fitCaches();
     if (invalidated_ || output_ != before || calls_ != shown_) {
         const bool partial = !invalidated_ && output_ == before && keepsPixels_ &&
                              damage(shown_, calls_, static_cast<int>(output_.x),
-                                    static_cast<int>(output_.y), damage_);
+                                    static_cast<int>(output_.y), damage_, &fresh_);
         std::swap(calls_, shown_);
         drawCalls(partial ? &damage_ : nullptr);
         if (window_) SDL_RenderPresent(renderer_.get());
@@ -216,44 +245,90 @@ void SdlRenderer::gatherScene(App& app) {
     if (Scene* scene = app.scene()) drawNode(scene->canvas(), Press{});
 }
 
+SDL_Surface* SdlRenderer::target() {
+    if (!keepsPixels_) return nullptr;
+    return surface_ ? surface_.get() : SDL_GetWindowSurface(window_.get());
+}
+
 void SdlRenderer::drawCalls(const std::vector<SDL_Rect>* rects) {
     SDL_Renderer* r = renderer_.get();
     SDL_SetRenderDrawColor(r, kBackground.r, kBackground.g, kBackground.b, 255);
-    const SDL_Rect whole{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
-    const std::vector<SDL_Rect> all{whole};
-    for (const SDL_Rect& area : rects ? *rects : all) {
-        if (rects) {
-            SDL_RenderSetClipRect(r, &area);
+    if (!rects) {
+        snapshots_.clear();
+        SDL_RenderClear(r);
+        const SDL_Rect whole{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+        for (const DrawCall& c : shown_) drawCopy(c, whole);
+        return;
+    }
+    std::vector<std::size_t> crossing;
+    std::vector<DrawCall> below;
+    for (const SDL_Rect& area : *rects) {
+        SDL_RenderSetClipRect(r, &area);
+        crossing.clear();
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            const SDL_Rect covered = coverage(shown_[i]);
+            if (SDL_HasIntersection(&covered, &area)) crossing.push_back(i);
+        }
+        // The copies below the first that changed are drawn once and kept as pixels.
+        below.clear();
+        for (std::size_t i : crossing) {
+            if (i < fresh_.size() && fresh_[i]) break;
+            below.push_back(shown_[i]);
+        }
+        SDL_RenderFlush(r);
+        if (!snapshots_.restore(target(), area, below)) {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(r, &area);
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_RenderClear(r);
-        }
-        for (const DrawCall& c : shown_) {
-            if (rects) {
-                SDL_Rect covered = coverage(c);
-                if (!SDL_HasIntersection(&covered, &area)) continue;
+            for (const DrawCall& c : below) drawCopy(c, area);
+            if (!below.empty()) {
+                SDL_RenderFlush(r);
+                snapshots_.save(target(), area, below);
             }
-            if (c.drawn) {
-                // Where SDL would have put the stretch: the destination truncated to pixels.
-                const SDL_Rect at = coverage(c);
-                SDL_SetTextureColorMod(c.drawn, c.mod.r, c.mod.g, c.mod.b);
-                SDL_SetTextureAlphaMod(c.drawn, c.mod.a);
-                SDL_RenderCopy(r, c.drawn, nullptr, &at);
-                continue;
-            }
-            SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
-            SDL_SetTextureAlphaMod(c.texture, c.mod.a);
-            const SDL_Rect* src = c.fullSource ? nullptr : &c.src;
-            if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
-                SDL_RenderCopyF(r, c.texture, src, &c.dst);
-            else
-                SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, &c.center,
-                                  static_cast<SDL_RendererFlip>(c.flip));
         }
+        for (std::size_t j = below.size(); j < crossing.size(); ++j)
+            drawCopy(shown_[crossing[j]], area);
     }
-    if (rects) SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    snapshots_.endFrame();
+}
+
+void SdlRenderer::drawCopy(const DrawCall& c, const SDL_Rect& clip) {
+    SDL_Renderer* r = renderer_.get();
+    if (blendOurselves(c, clip)) return;
+    if (c.drawn) {
+        // Where SDL would have put the stretch: the destination truncated to pixels.
+        const SDL_Rect at = coverage(c);
+        SDL_SetTextureColorMod(c.drawn, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(c.drawn, c.mod.a);
+        SDL_RenderCopy(r, c.drawn, nullptr, &at);
+        return;
+    }
+    SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+    const SDL_Rect* src = c.fullSource ? nullptr : &c.src;
+    if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r, c.texture, src, &c.dst);
+    else
+        SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, &c.center,
+                          static_cast<SDL_RendererFlip>(c.flip));
+}
+
+bool SdlRenderer::blendOurselves(const DrawCall& c, const SDL_Rect& clip) {
+    const Color8 m = c.mod;
+    if ((m.r & m.g & m.b & m.a) == 255 || c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
+    const SDL_Rect at = coverage(c);
+    SDL_Texture* texture = c.drawn ? c.drawn : c.texture;
+    const SDL_Rect src = c.drawn ? SDL_Rect{0, 0, at.w, at.h} : c.src;
+    if (src.w != at.w || src.h != at.h) return false;  // a stretch: SDL's
+    SDL_Surface* to = target();
+    Uint32 format = 0;
+    int pitch = 0;
+    const Uint32* pixels = texturePixels(texture, format, pitch);
+    if (!pixels || !to) return false;
+    SDL_RenderFlush(renderer_.get());  // what SDL has queued lies below
+    pixels += static_cast<long>(src.y) * (pitch / 4) + src.x;
+    return blendModulated(pixels, format, pitch, src.w, src.h, to, {at.x, at.y}, clip, m);
 }
 
 void SdlRenderer::drawNode(Node& node, Press press) {
@@ -504,16 +579,26 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
     int px = static_cast<int>(std::lround(label->resolvedFontSize() * pixelsPerUnit));
     if (px <= 0) return;
     Color8 c = label->color.to8();
+    const int halo =
+        label->outlineWidth > 0.f
+            ? std::max(1, static_cast<int>(std::lround(label->outlineWidth * pixelsPerUnit)))
+            : 0;
+    const Color8 ink = label->outlineColor.to8();
     std::string key = shown + '\x1f' + label->font + (label->bold ? "b" : "r") +
-                      std::to_string(px) + "/" + std::to_string(static_cast<int>(label->align)) +
-                      "/" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                      std::to_string(c.b);
+                      (label->underline ? "u" : "") + std::to_string(px) + "/" +
+                      std::to_string(static_cast<int>(label->align)) + "/" + std::to_string(c.r) +
+                      "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    if (halo > 0)
+        key += "/o" + std::to_string(halo) + "," + std::to_string(ink.r) + "," +
+               std::to_string(ink.g) + "," + std::to_string(ink.b);
     TextTexture& tt = textCache_.get(key, [&] {
         TextTexture out;
         SurfacePtr s = text_->render(shown, label->font == "emoji", label->bold, px, label->align,
-                                     Color8{c.r, c.g, c.b, 255});
+                                     Color8{c.r, c.g, c.b, 255}, label->underline);
+        if (s && halo > 0)
+            s = TextRasterizer::withOutline(*s, halo, Color8{ink.r, ink.g, ink.b, 255});
         if (s) {
-            out.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), s.get()));
+            out.texture = readableTexture(renderer_.get(), s.get());
             out.w = s->w;
             out.h = s->h;
             if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
@@ -525,7 +610,10 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
     Rect box{-t.pivot.x * size.x + label->marginLeft, -t.pivot.y * size.y + label->marginBottom,
              size.x - label->marginLeft - label->marginRight,
              size.y - label->marginTop - label->marginBottom};
-    float w = tt.w / pixelsPerUnit, h = tt.h / pixelsPerUnit;
+    // The halo stands outside the box the text is aligned in.
+    const float haloUnits = halo / pixelsPerUnit;
+    box = {box.x + haloUnits, box.y + haloUnits, box.w - 2 * haloUnits, box.h - 2 * haloUnits};
+    float w = tt.w / pixelsPerUnit - 2 * haloUnits, h = tt.h / pixelsPerUnit - 2 * haloUnits;
     float x = label->align == HAlign::Left    ? box.x
               : label->align == HAlign::Right ? box.x + box.w - w
                                               : box.x + (box.w - w) * 0.5f;
@@ -534,7 +622,7 @@ void SdlRenderer::drawText(Node& node, const Press& press) {
                                               : box.y + (box.h - h) * 0.5f;
     Quad q;
     q.texture = tt.texture.get();
-    q.local = Edges::of({x, y, w, h});
+    q.local = Edges::of({x - haloUnits, y - haloUnits, w + 2 * haloUnits, h + 2 * haloUnits});
     q.transform = transform;
     q.tint = {1, 1, 1, label->color.a};
     drawQuad(q, press);
@@ -622,11 +710,24 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
         }
         source = shot.get();
     }
-    if (IMG_SavePNG(source, pngPath.c_str()) != 0) {
-        log_.error("cannot write screenshot " + pngPath + ": " + IMG_GetError());
-        return false;
+    return writePng(source, pngPath);
+}
+
+// SDL_image does not look at the closing of the file, where a full disk shows: the file is
+// written through a stream of ours, and flushed and closed before it counts as written.
+bool SdlRenderer::writePng(SDL_Surface* source, const std::string& pngPath) {
+    std::FILE* file = std::fopen(pngPath.c_str(), "wb");
+    std::string why = file ? "" : std::strerror(errno);
+    if (file) {
+        SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+        if (!out || IMG_SavePNG_RW(source, out, 1) != 0) why = IMG_GetError();
+        const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+        if (!flushed && why.empty()) why = std::strerror(errno);
+        if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
     }
-    return true;
+    if (why.empty()) return true;
+    log_.error("cannot write screenshot " + pngPath + ": " + why);
+    return false;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/render/LayerSnapshots.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SdlPtr.hpp"
 #include "engine/render/SpriteLibrary.hpp"
@@ -90,7 +91,15 @@ private:
     void gatherScene(App& app);
     // The shown list, over the whole frame or only within `rects`.
     void drawCalls(const std::vector<SDL_Rect>* rects = nullptr);
+    void drawCopy(const DrawCall& c, const SDL_Rect& clip);
+    // A tinted or fading plain copy of a readable texture, blended by SoftwareBlend within
+    // `clip`; false where SDL draws it.
+    bool blendOurselves(const DrawCall& c, const SDL_Rect& clip);
+    // The surface a software renderer draws into, which SoftwareBlend and LayerSnapshots write
+    // (after SDL's queued copies are flushed); null for other renderers.
+    SDL_Surface* target();
     void drawNode(Node& node, Press press);
+    bool writePng(SDL_Surface* source, const std::string& pngPath);
     void drawImage(Node& node, const Press& press);
     void drawText(Node& node, const Press& press);
     // A nine-sliced SVG sprite over q.local; natural: the SVG's size, pixelScale: pixels per
@@ -99,6 +108,8 @@ private:
     void composeSlices(std::size_t first);
     void drawQuad(const Quad& quad, const Press& press);
     void drawAcrossSides(Node& node, Quad q, const Press& press);
+    // Cache budgets for the output's size (CacheBudgets.hpp).
+    void fitCaches();
 
     Log& log_;
     RendererOptions options_;
@@ -114,7 +125,7 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
     };
-    FrameCache<TextTexture> textCache_;
+    FrameCache<TextTexture> textCache_{256, 600};
     FrameCache<Vec2> measureCache_{4096, 3600};
     bool vsync_ = false;
     float unitToPixel_ = 0.5f;
@@ -124,10 +135,13 @@ private:
     std::vector<DrawCall> shown_;  // the frame on screen; its textures are alive (the caches
                                    // keep what the last frame used)
     std::vector<SDL_Rect> damage_;
+    std::vector<bool> fresh_;  // for each copy of shown_: not one of the frame before
+    LayerSnapshots snapshots_;
     bool keepsPixels_ = true;
     bool slicing_ = false;  // drawing the pieces of a nine-slice  // the target keeps the last
                             // frame (software renderers do)
     bool invalidated_ = true;
+    const void* scene_ = nullptr;  // the scene last drawn (only ever compared)
     unsigned long long framesDrawn_ = 0;
 };
 

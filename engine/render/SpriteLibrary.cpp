@@ -3,12 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/SoftwareBlend.hpp"
 #include "engine/render/SvgSizing.hpp"
 
 namespace engine {
@@ -29,6 +29,13 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
+// The disk's rasters in proportion to the screen they are drawn on.
+std::uintmax_t rasterLimit(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+    return RasterCache::limitFor(w, h);
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log,
@@ -37,10 +44,11 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log&
       assetsDir_(std::move(assetsDir)),
       log_(log),
       text_(text),
-      rasters_(std::move(rasterCache)),
+      rasters_(std::move(rasterCache), rasterLimit(renderer), log),
       cache_(1024, 3600) {
-    // Kept across scene loads: dropped only past the budget, or unused for a minute once many.
-    cache_.setBudget(kBudgetBytes, [](const Entry& e) -> std::size_t {
+    // Dropped past the budget, a scene after the last that drew them, or unused for a minute
+    // once many. The renderer sets the budget for its screen.
+    cache_.setBudget(0, [](const Entry& e) -> std::size_t {
         int w = 0, h = 0;
         if (e.texture) SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h);
         return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -67,47 +75,16 @@ const SpriteLibrary::Source& SpriteLibrary::source(const std::string& path) {
     return sources_[path] = std::move(src);
 }
 
-namespace {
-
-struct RasterHeader {
-    Uint32 format;
-    int w, h;
-};
-
-}  // namespace
-
-SurfacePtr SpriteLibrary::rasterise(const std::string& sizedSvg) {
+SurfacePtr SpriteLibrary::rasterise(const std::string& path, const std::string& sizedSvg) {
     const SDL_version* v = IMG_Linked_Version();
     const std::string key = "svg " + std::to_string(v->major) + "." + std::to_string(v->minor) +
                             "." + std::to_string(v->patch) + "\n" + sizedSvg;
-    if (auto kept = rasters_.load(key); kept && kept->size() >= sizeof(RasterHeader)) {
-        RasterHeader h{};
-        std::memcpy(&h, kept->data(), sizeof h);
-        const std::size_t row = static_cast<std::size_t>(h.w) * 4;
-        if (h.w > 0 && h.h > 0 && kept->size() == sizeof h + row * h.h) {
-            SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format));
-            if (s && s->format->BytesPerPixel == 4) {
-                for (int y = 0; y < h.h; ++y)
-                    std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch,
-                                kept->data() + sizeof h + y * row, row);
-                return s;
-            }
-        }
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(sizedSvg.data(), static_cast<int>(sizedSvg.size()));
-    SurfacePtr s(IMG_LoadSVG_RW(rw));
-    SDL_RWclose(rw);
-    if (s && rasters_.enabled() && s->format->BytesPerPixel == 4) {
-        const RasterHeader h{s->format->format, s->w, s->h};
-        const std::size_t row = static_cast<std::size_t>(s->w) * 4;
-        std::string bytes(sizeof h + row * s->h, '\0');
-        std::memcpy(bytes.data(), &h, sizeof h);
-        for (int y = 0; y < s->h; ++y)
-            std::memcpy(bytes.data() + sizeof h + y * row,
-                        static_cast<const char*>(s->pixels) + y * s->pitch, row);
-        rasters_.store(key, bytes);
-    }
-    return s;
+    return rasters_.get(path, key, [&] {
+        SDL_RWops* rw = SDL_RWFromConstMem(sizedSvg.data(), static_cast<int>(sizedSvg.size()));
+        SurfacePtr s(IMG_LoadSVG_RW(rw));
+        SDL_RWclose(rw);
+        return s;
+    });
 }
 
 SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Source& src, int w,
@@ -128,7 +105,7 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
         case Source::Svg:
             if (auto sized = sizeSvg(src.data, w, h)) {
                 entry.aspect = sized->aspect;
-                surface = rasterise(sized->text);
+                surface = rasterise(path, sized->text);
             }
             break;
     }
@@ -139,7 +116,7 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
     }
     if (src.kind != Source::Svg && surface->h > 0)
         entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    entry.texture = readableTexture(renderer_, surface.get());
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     return entry;
 }

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "engine/core/DiskCache.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/EmojiTable.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/render/RasterCache.hpp"
 #include "engine/render/SdlPtr.hpp"
 #include "engine/render/TextRasterizer.hpp"
 
@@ -16,9 +16,10 @@ class Log;
 
 // Sprites by resource path: assets/<path>.svg rasterised at the size drawn (in steps of a few
 // pixels), assets/<path>.png, or a picture of the shared set drawn from the emoji table.
-// Textures are cached across scene loads within a memory budget (least recently drawn go
-// first). Rasterised SVGs are also kept
-// on disk, by the sized SVG's text and the rasteriser's version.
+// Textures are cached within a memory budget (least recently drawn go first) and kept for one
+// scene after the last that drew them. Rasterised SVGs are also kept on disk (RasterCache), by
+// the sized SVG's text and the rasteriser's version, within a limit in proportion to the
+// renderer's output.
 class SpriteLibrary {
 public:
     struct Sprite {
@@ -28,8 +29,6 @@ public:
     };
 
     // rasterCache: where rasterised SVGs are kept between runs; empty: nowhere.
-    static constexpr std::size_t kBudgetBytes = 64u << 20;
-
     SpriteLibrary(SDL_Renderer* renderer, std::string assetsDir, Log& log, TextRasterizer& text,
                   std::filesystem::path rasterCache = {});
 
@@ -37,8 +36,12 @@ public:
     Sprite get(const std::string& path, int pixelW, int pixelH);
     // An SVG sprite's viewBox size; (0, 0) for other sprites and missing ones.
     Vec2 svgSize(const std::string& path);
-    // Called once a frame: forgets textures unused for many frames.
+    // Called once a frame: forgets textures unused for many frames, and past the budget.
     void endFrame();
+    // Bytes of texture kept (the textures a frame draws stay even past it).
+    void setBudget(std::size_t bytes) { cache_.setBudget(bytes); }
+    // Called before the first frame of a new scene (FrameCache::sceneChanged).
+    void sceneChanged() { cache_.sceneChanged(); }
 
     EmojiTable& emoji() { return emoji_; }
 
@@ -55,13 +58,13 @@ private:
     };
     const Source& source(const std::string& path);
     Entry makeEntry(const std::string& path, const Source& src, int w, int h);
-    SurfacePtr rasterise(const std::string& sizedSvg);
+    SurfacePtr rasterise(const std::string& path, const std::string& sizedSvg);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
     Log& log_;
     TextRasterizer& text_;
-    DiskCache rasters_;
+    RasterCache rasters_;
     EmojiTable emoji_;
     std::map<std::string, Source> sources_;
     FrameCache<Entry> cache_;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/SoftwareBlend.hpp"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,7 @@ std::string keyOf(std::initializer_list<long long> parts, const std::vector<SDL_
 }  // namespace
 
 StretchCache::StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    entries_.setBudget(kBudgetBytes, [](const Entry& e) { return e.bytes; });
+    entries_.setBudget(0, [](const Entry& e) { return e.bytes; });  // set by the renderer
 }
 
 StretchCache::~StretchCache() = default;
@@ -46,6 +48,7 @@ TexturePtr StretchCache::make(SDL_Texture* texture, const std::vector<SDL_Rect>&
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    TexturePtr readable;
     bool ok = SDL_SetRenderTarget(renderer_, out.get()) == 0;
     if (ok) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -57,12 +60,18 @@ TexturePtr StretchCache::make(SDL_Texture* texture, const std::vector<SDL_Rect>&
         for (std::size_t i = 0; ok && i < src.size(); ++i)
             ok = SDL_RenderCopy(renderer_, texture, &src[i], &at[i]) == 0;
         SDL_RenderFlush(renderer_);
+        // Kept as a texture whose pixels SoftwareBlend reads.
+        SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+        if (ok && pixels &&
+            SDL_RenderReadPixels(renderer_, nullptr, format, pixels->pixels, pixels->pitch) == 0)
+            readable = readableTexture(renderer_, pixels.get());
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     if (!ok) return nullptr;
+    if (readable) out = std::move(readable);
     SDL_SetTextureBlendMode(out.get(), blend);
     return out;
 }

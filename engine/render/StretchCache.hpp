@@ -15,11 +15,11 @@ namespace engine {
 // is drawn at, so drawing it is a plain copy rather than a stretch every frame. The copy is
 // stretched by SDL as a copy with blending is (into a surface of the source's format, then
 // blended), so it draws the same pixels. It is made the second frame in a row it is asked
-// for, so a size that animates is never kept, and dropped once unused for a while or when
-// the copies pass the memory budget. A nine-sliced picture is kept whole, as one texture.
+// for, so a size that animates is never kept, and dropped once unused for a while, a scene
+// after the last that drew it, or when the copies pass the memory budget. A nine-sliced
+// picture is kept whole, as one texture.
 class StretchCache {
 public:
-    static constexpr std::size_t kBudgetBytes = 48u << 20;
     static constexpr unsigned long long kKeepFrames = 600;
 
     explicit StretchCache(SDL_Renderer* renderer);
@@ -37,6 +37,10 @@ public:
     // Called once a frame: drops copies unused for kKeepFrames frames and, past the budget,
     // those not used in this frame, least recently used first.
     void endFrame();
+    // Bytes of copies kept (those a frame draws stay even past it).
+    void setBudget(std::size_t bytes) { entries_.setBudget(bytes); }
+    // Called before the first frame of a new scene (FrameCache::sceneChanged).
+    void sceneChanged() { entries_.sceneChanged(); }
     std::size_t size() const { return entries_.size(); }
 
 private:

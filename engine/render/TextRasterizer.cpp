@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -149,7 +150,7 @@ SurfacePtr TextRasterizer::renderRun(const Run& run, int px, Color8 color) {
 }
 
 SurfacePtr TextRasterizer::render(const std::string& text, bool emojiFont, bool bold, int px,
-                                  HAlign align, Color8 color) {
+                                  HAlign align, Color8 color, bool underline) {
     if (text.empty() || px <= 0) return nullptr;
     auto texts = splitLines(text);
     std::vector<Line> lines(texts.size());
@@ -184,6 +185,64 @@ SurfacePtr TextRasterizer::render(const std::string& text, bool emojiFont, bool 
                 SDL_BlitSurface(piece, nullptr, out.get(), &dst);
             }
             x += w;
+        }
+        if (underline) {
+            // Under the baseline, within the descent, as wide as the line.
+            const int thick = std::max(1, px / 12);
+            SDL_Rect bar{align == HAlign::Left    ? 0
+                         : align == HAlign::Right ? width - line.width
+                                                  : (width - line.width) / 2,
+                         std::min(top + baseline + std::max(1, px / 20), height - thick),
+                         line.width, thick};
+            SDL_FillRect(out.get(), &bar, SDL_MapRGBA(out->format, color.r, color.g, color.b, 255));
+        }
+    }
+    return out;
+}
+
+SurfacePtr TextRasterizer::withOutline(const SDL_Surface& text, int radius, Color8 ink) {
+    radius = std::max(radius, 0);
+    const int w = text.w + 2 * radius, h = text.h + 2 * radius;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out || text.format->format != SDL_PIXELFORMAT_ARGB8888) return out;
+    auto alphaAt = [&](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= text.w || y >= text.h) return 0;
+        const auto* row = static_cast<const Uint8*>(text.pixels) + y * text.pitch;
+        return static_cast<int>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+    };
+    // The halo's alpha: the largest of the text's within the disc.
+    std::vector<std::pair<int, int>> disc;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius + radius) disc.emplace_back(dx, dy);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            const int tx = x - radius, ty = y - radius;
+            int halo = 0;
+            for (const auto& [dx, dy] : disc) {
+                halo = std::max(halo, alphaAt(tx + dx, ty + dy));
+                if (halo == 255) break;
+            }
+            // The text over its halo.
+            const int a = alphaAt(tx, ty);
+            Uint32 own = 0;
+            if (a > 0) {
+                const auto* src = static_cast<const Uint8*>(text.pixels) + ty * text.pitch;
+                own = reinterpret_cast<const Uint32*>(src)[tx];
+            }
+            const float at = a / 255.f, ah = halo / 255.f * (1.f - at);
+            const float alpha = at + ah;
+            if (alpha <= 0.f) {
+                row[x] = 0;
+                continue;
+            }
+            auto mix = [&](int shift, Uint8 inkChannel) {
+                const float c = static_cast<float>((own >> shift) & 0xFF);
+                return static_cast<Uint32>(std::lround((c * at + inkChannel * ah) / alpha));
+            };
+            row[x] = static_cast<Uint32>(std::lround(alpha * 255.f)) << 24 | mix(16, ink.r) << 16 |
+                     mix(8, ink.g) << 8 | mix(0, ink.b);
         }
     }
     return out;

@@ -17,9 +17,13 @@ public:
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
 
     // One surface (ARGB8888) holding every line ("\n" separated), aligned in the text's box.
-    // Emoji keep their own colours; other glyphs take `color`. Null for an empty text.
+    // Emoji keep their own colours; other glyphs take `color`, and so does the line drawn under
+    // each line when `underline`. Null for an empty text.
     SurfacePtr render(const std::string& text, bool emojiFont, bool bold, int px, HAlign align,
-                      Color8 color);
+                      Color8 color, bool underline = false);
+    // `text` (as render gives it) on a halo of `ink` reaching `radius` pixels around every
+    // pixel it covers: a surface `radius` pixels larger on each side.
+    static SurfacePtr withOutline(const SDL_Surface& text, int radius, Color8 ink);
     // Pixel size of what render() would produce.
     Vec2 measure(const std::string& text, bool emojiFont, bool bold, int px);
 

@@ -206,10 +206,15 @@ void buildAnimator(const json& j, Node& n, const std::string& where, SceneReader
                             {"outElastic", Ease::OutElastic},
                             {"outBounce", Ease::OutBounce}},
                            t.ease, cw);
-            t.duration = tj.value("duration", t.duration);
-            t.delay = tj.value("delay", 0.f);
-            t.from = r.values(tj.value("from", json::array()), cw);
-            t.to = r.values(tj.value("to", json::array()), cw);
+            if (tj.contains("duration"))
+                t.duration =
+                    r.number(tj["duration"], cw, "duration", SceneReader::kMaxLength, t.duration);
+            if (tj.contains("delay"))
+                t.delay = r.number(tj["delay"], cw, "delay", SceneReader::kMaxLength, 0.f);
+            const float bound = t.property == TweenProperty::Scale ? SceneReader::kMaxScale
+                                                                   : SceneReader::kMaxLength;
+            t.from = r.values(tj.value("from", json::array()), cw, bound);
+            t.to = r.values(tj.value("to", json::array()), cw, bound);
             const std::size_t want =
                 t.property == TweenProperty::Color                                              ? 4
                 : (t.property == TweenProperty::Position || t.property == TweenProperty::Scale) ? 2

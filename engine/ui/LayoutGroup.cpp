@@ -43,7 +43,8 @@ void LayoutGroup::layout() {
         int cols = columns;
         if (cols <= 0) {
             const float step = cellSize.x + spacing.x;
-            cols = step > 0 ? int(std::floor((innerW + spacing.x) / step)) : 1;
+            const float fit = step > 0 ? std::floor((innerW + spacing.x) / step) : 1.f;
+            cols = fit >= 1.f ? int(std::min(fit, float(n))) : 1;
         }
         cols = std::max(1, std::min(cols, n));
         const int rows = (n + cols - 1) / cols;
@@ -104,8 +105,10 @@ void buildLayout(const json& j, Node& n, const std::string& where, SceneReader& 
         j, "kind",
         {{"grid", LayoutKind::Grid}, {"row", LayoutKind::Row}, {"column", LayoutKind::Column}},
         lg.kind, where + " layout");
-    if (j.contains("cell")) lg.cellSize = r.vec2(j["cell"], where, "cell");
-    if (j.contains("spacing")) lg.spacing = r.vec2(j["spacing"], where, "spacing");
+    if (j.contains("cell"))
+        lg.cellSize = r.vec2(j["cell"], where, "cell", SceneReader::kMaxLength, lg.cellSize);
+    if (j.contains("spacing"))
+        lg.spacing = r.vec2(j["spacing"], where, "spacing", SceneReader::kMaxLength, lg.spacing);
     lg.columns = j.value("columns", 0);
     r.sides(j, "padding", {&lg.paddingLeft, &lg.paddingRight, &lg.paddingTop, &lg.paddingBottom},
             where + " layout");

@@ -70,31 +70,37 @@ float Text::ownFittedSize() const {
     if (!a) return maxSize;
     const std::string shown = shownText();
     const Vec2 box = node().size();
-    const float w = box.x - marginLeft - marginRight, h = box.y - marginTop - marginBottom;
+    const float halo = 2.f * std::max(outlineWidth, 0.f);
+    const float w = box.x - marginLeft - marginRight - halo;
+    const float h = box.y - marginTop - marginBottom - halo;
     const Vec2 inner{w, h};
-    if (fit_.text == shown && fit_.box == inner && fit_.minSize == minSize &&
-        fit_.maxSize == maxSize && fit_.bold == bold && fit_.font == font)
-        return fit_.size;
     Renderer* r = a->renderer();
+    // Measured at the window's pixel size (the renderer measures as it draws).
+    const Vec2 window = r ? r->outputSize() : Vec2{};
+    if (fit_.text == shown && fit_.box == inner && fit_.minSize == minSize &&
+        fit_.maxSize == maxSize && fit_.bold == bold && fit_.font == font && fit_.window == window)
+        return fit_.size;
     auto fits = [&](float s) {
         const Vec2 m = r ? r->measureText(shown, font, s, bold) : estimateTextSize(shown, s);
         return m.x <= w && m.y <= h;
     };
     float size = maxSize;
     if (!fits(maxSize)) {
-        // Largest whole size that fits, by bisection; minSize when none does.
+        // Largest whole size that fits, by bisection; minSize when none does. The steps are
+        // bounded: at sizes where floats are not whole apart the midpoint can stop moving.
+        constexpr int kMaxSteps = 64;
         float lo = minSize, hi = maxSize;
         if (fits(lo)) {
-            while (hi - lo > 0.5f) {
-                const float mid = std::floor((lo + hi) * 0.5f);
-                if (mid <= lo) break;
+            for (int step = 0; step < kMaxSteps && hi - lo > 0.5f; ++step) {
+                const float mid = std::floor(lo * 0.5f + hi * 0.5f);
+                if (!(mid > lo && mid < hi)) break;
                 (fits(mid) ? lo : hi) = mid;
             }
         }
         size = lo;
     }
     // Remembered only with the renderer's fonts: a renderer set later measures again.
-    if (r) fit_ = {shown, inner, minSize, maxSize, bold, font, size};
+    if (r) fit_ = {shown, inner, minSize, maxSize, bold, font, window, size};
     return size;
 }
 
@@ -114,10 +120,12 @@ void buildText(const json& j, Node& n, const std::string& where, SceneReader& r)
     if (j.contains("phrase")) t.setPhraseKey(j["phrase"].get<std::string>());
     if (j.contains("color")) t.color = r.color(j["color"], where + " text");
     if (j.contains("size")) {
-        if (SceneReader::finite(j["size"]) && j["size"].get<float>() > 0.f)
+        if (SceneReader::within(j["size"], SceneReader::kMaxFontSize) &&
+            j["size"].get<float>() > 0.f)
             t.fontSize = j["size"].get<float>();
         else
-            r.problem(where + " text: \"size\" must be a number above 0");
+            r.problem(where + " text: \"size\" must be a number above 0, at most " +
+                      std::to_string(int(SceneReader::kMaxFontSize)));
     }
     t.maxSize = t.fontSize;
     t.bold = j.value("bold", false);
@@ -130,7 +138,7 @@ void buildText(const json& j, Node& n, const std::string& where, SceneReader& r)
             t.autoSize = a.get<bool>();
         } else {
             const std::size_t known = r.problemCount();
-            const Vec2 mm = r.vec2(a, where + " text", "autoSize");
+            const Vec2 mm = r.vec2(a, where + " text", "autoSize", SceneReader::kMaxFontSize);
             if (mm.x > 0.f && mm.x <= mm.y) {
                 t.autoSize = true;
                 t.minSize = mm.x;

@@ -31,6 +31,12 @@ public:
     HAlign align = HAlign::Center;
     VAlign valign = VAlign::Middle;
     float marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+    // A line under each line of text, in the text's colour.
+    bool underline = false;
+    // A halo of this width (canvas units) and colour around every glyph, drawn behind it; an
+    // auto-sized label keeps the halo inside its box too. Width 0: none.
+    float outlineWidth = 0.f;
+    Color outlineColor{1, 1, 1, 1};
     bool raycastTarget = false;
     TapRole tapRole() const override {
         return raycastTarget ? TapRole::CatchingGraphic : TapRole::Graphic;
@@ -56,6 +62,7 @@ private:
         float minSize = 0, maxSize = 0;
         bool bold = false;
         std::string font;
+        Vec2 window;  // the renderer's output size: a text is measured in its pixels
         float size = 0;
     };
     mutable Fit fit_;

@@ -40,6 +40,7 @@ struct Page {
     SdlRenderer& renderer;
     WindowLoop loop;
     bool shown = false;
+    bool awake = false;
     StepTimes times;
     std::string answer;  // the last hook's text
     Page(std::unique_ptr<App> a, SdlRenderer& r)
@@ -52,6 +53,10 @@ void turn(void* data) {
     const std::string before = page.app->sceneName();
     const double start = emscripten_get_now();
     page.loop.step();
+    if (page.app->device().keepAwake != page.awake) {
+        page.awake = page.app->device().keepAwake;
+        EM_ASM({ Module.quivelaKeepAwake($0); }, page.awake);
+    }
     page.times.add(page.app->sceneName() != before, float(emscripten_get_now() - start));
     if (!page.shown && page.renderer.framesDrawn() > 0) {
         page.shown = true;
@@ -71,6 +76,11 @@ void runPageLoop(std::unique_ptr<App> app) {
     // The browser owns the page from here on: nothing ends a page's loop, and main returns
     // without unwinding it (simulate_infinite_loop 0).
     emscripten_set_main_loop_arg(turn, page.release(), 0, 0);
+}
+
+void showStartFailure(const char* reason, const std::string& detail) {
+    EM_ASM({ Module.quivelaStartFailed(UTF8ToString($0), UTF8ToString($1)); }, reason,
+           detail.c_str());
 }
 
 }  // namespace engine
@@ -97,6 +107,21 @@ EMSCRIPTEN_KEEPALIVE const char* quivela_node(void* data, const char* node) {
     engine::Vec2 k = page->renderer.pixelsPerPoint();
     page->answer = std::to_string(pixel.x / k.x) + " " + std::to_string(pixel.y / k.y);
     return page->answer.c_str();
+}
+
+// A setting of the store as an integer; `missing` when it has none.
+EMSCRIPTEN_KEEPALIVE int quivela_setting(void* data, const char* key, int missing) {
+    return static_cast<engine::Page*>(data)->app->store().getInt(key, missing);
+}
+
+// Opens a scene as a button of the game would.
+EMSCRIPTEN_KEEPALIVE void quivela_open(void* data, const char* scene) {
+    static_cast<engine::Page*>(data)->app->loadScene(scene);
+}
+
+// Frames drawn so far (a still screen draws none).
+EMSCRIPTEN_KEEPALIVE double quivela_frames(void* data) {
+    return static_cast<double>(static_cast<engine::Page*>(data)->renderer.framesDrawn());
 }
 
 // "count median p95 max" of the steps' milliseconds, play steps then scene changes.

@@ -28,3 +28,32 @@ TEST(FrameCache, PastItsBudgetDropsTheLeastRecentlyUsedButNeverWhatTheFrameUses)
     get("b");
     EXPECT_EQ(made, 1) << "b, least recently used, went";
 }
+
+TEST(FrameCache, AScenesValuesStayForTheNextSceneAndGoAfterIt) {
+    engine::FrameCache<int> cache(1000, 1000);
+    int made = 0;
+    // One frame of a scene drawing `keys`; the first frame of a scene starts it.
+    auto scene = [&](std::initializer_list<const char*> keys) {
+        cache.sceneChanged();
+        for (const char* key : keys)
+            cache.get(key, [&] {
+                ++made;
+                return 1;
+            });
+        cache.endFrame();
+        for (const char* key : keys) cache.get(key, [] { return 1; });
+        cache.endFrame();
+    };
+    scene({"a", "shared"});
+    scene({"b", "shared"});
+    made = 0;
+    scene({"a", "shared"});
+    EXPECT_EQ(made, 0) << "back to the scene left: all of it was kept";
+    scene({"c"});
+    EXPECT_EQ(cache.size(), 3u) << "b, drawn only two scenes ago, went; a and shared stayed";
+    scene({"d"});
+    EXPECT_EQ(cache.size(), 2u) << "c and d";
+    made = 0;
+    scene({"c"});
+    EXPECT_EQ(made, 0);
+}

@@ -1,6 +1,8 @@
 // Nodes: lookup, rect transform, weak handles and deferred destruction.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Scene.hpp"
 #include "tests/engine/Probe.hpp"
 
@@ -180,5 +182,26 @@ TEST_F(NodeTest, CenterWhenRoomCentresTallParentsAndKeepsPlaceOnShortOnes) {
         EXPECT_NEAR(block.worldPosition().y, c.expectedTop, 1e-3) << c.parentHeight;
         block.rect().centerWhenRoom = false;
         EXPECT_NEAR(block.worldPosition().y, c.parentHeight - 30, 1e-3) << c.parentHeight;
+    }
+}
+
+// Numbers a float holds can still overflow once multiplied together: a rect stays finite
+// (and equal to itself) whatever the transforms hold.
+TEST_F(NodeTest, LayoutStaysFiniteWhateverTheNumbers) {
+    Node* parent = root;
+    for (int depth = 0; depth < 8; ++depth) {
+        parent = &parent->createChild("n" + std::to_string(depth));
+        parent->rect().scale = {1e10f, -1e10f};
+        parent->rect().sizeDelta = {3e38f, 3e38f};
+    }
+    parent->rect().pivot = {3.4e38f, 1};
+    parent->rect().anchoredPosition = {-3e38f, 3e38f};
+    for (Node* n = parent; n != root; n = n->parent()) {
+        const engine::Rect r = n->worldRect();
+        for (float v : {r.x, r.y, r.w, r.h}) EXPECT_TRUE(std::isfinite(v)) << n->name();
+        const engine::Affine t = n->worldTransform();
+        for (float v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) EXPECT_TRUE(std::isfinite(v)) << n->name();
+        const engine::Vec2 s = n->size();
+        EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y)) << n->name();
     }
 }

@@ -286,3 +286,70 @@ TEST_F(SceneTest, MalformedFilesGiveClearErrorsNeverACrash) {
         ASSERT_TRUE(h->load("Menu"));
     }
 }
+
+// Numbers a float holds but whose layout leaves the finite range (a pivot of 3.4e38 times a
+// width is infinite, and infinity minus infinity is NaN) are refused with their node, and
+// the node keeps the default in their place.
+TEST_F(SceneTest, NumbersBeyondTheLayoutBoundsAreRefusedWithTheirNode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("pivot": [3.4e38, 1])", "\"pivot\" must be"},
+        {R"("anchorMin": [0, -1e18])", "\"anchorMin\" must be"},
+        {R"("anchorMax": [1e6, 1])", "\"anchorMax\" must be"},
+        {R"("pos": [0, 1e18])", "\"pos\" must be"},
+        {R"("size": [3.4e38, 10])", "\"size\" must be"},
+        {R"("scale": [1e6, 1])", "\"scale\" must be"},
+        {R"("rotation": 1e39)", "\"rotation\" must be"},
+        {R"("text": {"text": "a", "autoSize": [1, 1e18]})", "\"autoSize\" must be"},
+        {R"("text": {"text": "a", "size": 1e6})", "\"size\" must be"},
+        {R"("text": {"text": "a", "margin": [0, 0, 0, 1e30]})", "\"margin\" must be"},
+        {R"("layout": {"kind": "grid", "cell": [1e30, 1]})", "\"cell\" must be"},
+        {R"("layout": {"kind": "row", "padding": [1e30, 0, 0, 0]})", "\"padding\" must be"},
+        {R"("animator": {"clips": {"c": {"tweens": [{"prop": "scale", "from": [1, 1],
+             "to": [1e18, 1]}]}}})",
+         "tween values must be"},
+        {R"("animator": {"clips": {"c": {"tweens": [{"prop": "position", "from": [0, 0],
+             "to": [0, 1], "duration": 1e39}]}}})",
+         "\"duration\" must be"},
+    };
+    int i = 0;
+    for (const auto& [part, fragment] : cases) {
+        const std::string name = "Lejos" + std::to_string(i++);
+        scene(name, std::string(R"({"nodes": [{"name": "raro", )") + part + "}]}");
+        const auto problems = engine::checkScene(app(), name);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find("node \"raro\"") == 0 && p.find(fragment) != std::string::npos;
+        })) << part;
+        ASSERT_TRUE(h->load(name)) << part;
+        const engine::Rect r = h->node("raro")->worldRect();
+        EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) &&
+                    std::isfinite(r.h))
+            << part;
+    }
+}
+
+// A node tree deeper than the loader allows is refused with its file, before it is built.
+TEST_F(SceneTest, ASceneNestedTooDeepIsRefusedWithItsFile) {
+    ASSERT_TRUE(h->load("Menu"));
+    std::string deep = R"({"nodes": [)";
+    for (int i = 0; i < 1000; ++i) deep += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 1000; ++i) deep += "]}";
+    deep += "]}";
+    scene("Hondo", deep);
+    const auto problems = engine::checkScene(app(), "Hondo");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Hondo.json is nested deeper than 64 nodes"), std::string::npos)
+        << problems[0];
+    app().loadScene("Hondo");
+    EXPECT_EQ(app().sceneName(), "Menu");
+
+    // Within the text's bound but past the node limit (an include can add its own depth):
+    // the deeper nodes are left out, with their place named.
+    std::string limit = R"({"nodes": [)";
+    for (int i = 0; i < 70; ++i) limit += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 70; ++i) limit += "]}";
+    limit += "]}";
+    scene("AlLimite", limit);
+    const auto cut = engine::checkScene(app(), "AlLimite");
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NE(cut[0].find("nested deeper than 64 nodes; left out"), std::string::npos) << cut[0];
+}

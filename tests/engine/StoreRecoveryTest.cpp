@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,6 +32,9 @@ constexpr const char* kShape =
     "('int','text')), value NOT NULL);";
 constexpr const char* kValues =
     "INSERT INTO settings VALUES('Monedas', 'int', 120), ('Fecha', 'text', '2026-12-20');";
+
+// The first bytes of every SQLite database.
+const std::string kSqliteHeader("SQLite format 3\0", 16);
 
 // A store of the game's own making holding the two values, closed.
 void gameStore(const std::string& path) {
@@ -93,12 +97,29 @@ const Case kCases[] = {
          return none();
      },
      true, false, Aside::No},
-    {"Garbage",
+    {"SomeOtherFile",
      [](auto&, auto& p) {
+         // Not the game's at all (--store notes.txt): left where it is, untouched.
          std::ofstream(p) << "these bytes are no database at all, just some text that got here";
          return none();
      },
+     false, false, Aside::No},
+    {"DamagedAfterItsHeader",
+     [](auto&, auto& p) {
+         std::ofstream(p) << kSqliteHeader << "and then bytes that are no database page at all";
+         return none();
+     },
      true, false, Aside::Yes},
+    {"NameThatReadsLikeAnAddress",
+     [](auto& d, auto& p) {
+         // SQLite would read "file:...?mode=ro" as an address: here it is a file like any other.
+         gameStore(d + "/plain.db");
+         fs::rename(d + "/plain.db", d + "/file:settings.db?mode=ro");
+         EXPECT_EQ(chdir(d.c_str()), 0);
+         p = "file:settings.db?mode=ro";
+         return none();
+     },
+     true, true, Aside::No},
     {"TruncatedAfterTheTable",
      [](auto&, auto& p) {
          gameStore(p);
@@ -337,11 +358,41 @@ TEST(StoreRecoveryRace, TwoOpenersAtOnceMoveNothingAside) {
 TEST(StoreRecoveryNames, ALongNameKeepsTheFileWhereItIs) {
     TempDir dir;
     const std::string path = dir.file(std::string(250, 's'));
-    std::ofstream(path) << "not a database";
+    const std::string damaged = kSqliteHeader + "not a database after all";
+    std::ofstream(path) << damaged;
     Log log;
     log.echo = false;
     SettingsStore s(path, log);
     EXPECT_FALSE(s.durable());
-    EXPECT_EQ(contents(path), "not a database");
+    EXPECT_EQ(contents(path), damaged);
     EXPECT_TRUE(log.contains("too long"));
+}
+
+// A program that holds the store so that it cannot even be read: every step of the open
+// shares one wait of about two seconds, then the game runs on a copy in memory. This pins
+// the wait the README promises, not a speed.
+TEST(StoreRecoveryLock, AStoreHeldByAnotherProgramIsWaitedForAboutTwoSeconds) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    gameStore(path);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const std::string before = contents(path);
+    Log log;
+    log.echo = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        SettingsStore s(path, log);
+        const double waited =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(waited, 3.0);
+        EXPECT_FALSE(s.durable());
+        EXPECT_TRUE(log.contains("another program holds it locked"));
+        EXPECT_TRUE(s.setInt("Monedas", 5) == false && s.getInt("Monedas") == 5);
+    }
+    sqlite3_close(holder);
+    EXPECT_EQ(contents(path), before);
 }

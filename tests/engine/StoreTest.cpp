@@ -69,7 +69,8 @@ TEST_F(StoreTest, KeysAndValuesAreDataNotSql) {
 
 TEST_F(StoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     std::filesystem::create_directories(dir.file("data"));
-    const std::string garbage = "this is not a database, just some bytes that got there";
+    const std::string garbage =
+        std::string("SQLite format 3\0", 16) + "and then no database, just some bytes";
     std::ofstream(path) << garbage;
     std::ofstream(path + "-wal") << "stale journal";
     {

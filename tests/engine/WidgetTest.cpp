@@ -1,6 +1,7 @@
 // Widgets: taps and what blocks them, layout groups, animators, texts, images, audio.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -471,4 +472,21 @@ TEST(WidgetKindsTest, AWidgetOfItsOwnBuildsStepsAndTakesPresses) {
     EXPECT_EQ(f.h->tapAt({540, 960}), f.h->node("s"));
     EXPECT_EQ(s->presses, 1);
     EXPECT_TRUE(f.app().log().contains("unknown key \"sped\""));
+}
+
+// Near 1e20 floats are far more than one apart: the bisection's midpoint can round onto an
+// end and stop moving. The fit ends anyway, with a size that fits.
+TEST_F(WidgetTest, AutoSizeEndsWhateverTheNumbers) {
+    auto* t = h->get<engine::Text>("label");
+    t->setText("Hola");
+    t->autoSize = true;
+    t->minSize = 1;
+    t->maxSize = 3e38f;
+    Node* card = h->node("card");
+    for (float side : {1e20f, 7e33f, 3e38f}) {
+        card->rect().sizeDelta = {side, side};
+        const float s = t->resolvedFontSize();
+        EXPECT_TRUE(std::isfinite(s) && s >= 1) << side;
+        EXPECT_LE(engine::estimateTextSize("Hola", s).x, card->size().x) << side;
+    }
 }

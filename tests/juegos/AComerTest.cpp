@@ -9,6 +9,7 @@
 #include "Scripts/Juegos/AComer/NivelesAComer.hpp"
 #include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Contrast.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/Animator.hpp"
 #include "engine/ui/AudioSource.hpp"
@@ -202,7 +203,7 @@ TEST_F(AComerTest, PlatosYCuenta) {
     EXPECT_EQ(h.get<engine::Animator>("cliente_1")->triggerLog()[0], "ClienteComerTrigg");
 }
 
-// Only the first tap on a bill panel counts; a wrong answer costs nothing.
+// Only the first tap on a bill panel counts; a wrong answer costs nothing and shows the bill.
 TEST_F(AComerTest, SoloCuentaElPrimerToque) {
     Empezar(1, 1);
     ASSERT_TRUE(EsperarPanelCuenta());
@@ -213,9 +214,16 @@ TEST_F(AComerTest, SoloCuentaElPrimerToque) {
     ASSERT_TRUE(h.tap("cuentaFinal" + std::to_string(bien)));
     EXPECT_EQ(juego->puntuacionInt, 0);
     EXPECT_EQ(juego->rondasJugadas, 2);
+    // The wrong total red and the bill's own green, each with a text that reads on it.
     EXPECT_EQ(h.get<engine::Image>("cuentaFinal" + std::to_string(mal))->color, kRojoFallo);
-    EXPECT_EQ(h.get<engine::Image>("cuentaFinal" + std::to_string(bien))->color,
-              (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(h.get<engine::Image>("cuentaFinal" + std::to_string(bien))->color, kVerdeAcierto);
+    for (const int k : {mal, bien}) {
+        const std::string n = std::to_string(k);
+        EXPECT_GE(engine::contrastRatio(h.get<engine::Image>("cuentaFinal" + n)->color,
+                                        h.get<engine::Text>("textoCuentaFinal" + n)->color),
+                  4.5f)
+            << k;
+    }
     EXPECT_EQ(h.get<engine::Image>("imagenAciertoFallo1")->sprite, "Imagenes/Juegos/COMUN/Fallo");
     EXPECT_EQ(h.get<engine::AudioSource>("respuestaIncorrecta")->playCount(), 1);
     EXPECT_EQ(h.get<engine::AudioSource>("respuestaCorrecta")->playCount(), 0);

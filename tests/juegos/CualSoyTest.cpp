@@ -63,6 +63,11 @@ protected:
         return nullptr;
     }
     bool Tocar(engine::Node& slot) { return h.tapAt(slot.worldRect().center()) == &slot; }
+    // False when the round shows no correct card, or the tap misses it.
+    bool TocarCorrecto() {
+        engine::Node* s = Correcto();
+        return s && Tocar(*s);
+    }
     // A hit on the correct card and the fade: the next round is open.
     void Acertar() {
         engine::Node* s = Correcto();
@@ -144,19 +149,20 @@ TEST_F(CualSoyTest, PuntosYDobleToque) {
         Empezar(c.modo, 1);
         EXPECT_EQ(juego->puntosGanadosPorAcierto, c.puntos);
         engine::Node* bien = Correcto();
+        ASSERT_NE(bien, nullptr);
         ASSERT_TRUE(Tocar(*bien));
         Tocar(*bien);
         EXPECT_EQ(juego->puntuacionInt, c.puntos);
         EXPECT_EQ(h.triggers("puntuacionText"), std::vector<std::string>{"SubirPuntuacion"});
-        EXPECT_EQ(ImagenPropia(*bien)->color.g, 0.5019608f);
+        EXPECT_EQ(ImagenHija(*bien)->color.g, 0.5019608f);
         h.advance(0.55f);
         engine::Node* mal = Incorrecto();
         ASSERT_NE(mal, nullptr);
         ASSERT_TRUE(Tocar(*mal));
         Tocar(*mal);
         EXPECT_EQ(juego->puntuacionInt, c.puntos - c.resta);
-        EXPECT_EQ(ImagenPropia(*mal)->color.r, 1.f);
-        EXPECT_EQ(ImagenPropia(*mal)->color.g, 0.f);
+        EXPECT_EQ(ImagenHija(*mal)->color.r, 1.f);
+        EXPECT_EQ(ImagenHija(*mal)->color.g, 0.f);
     }
 }
 
@@ -179,7 +185,7 @@ TEST_F(CualSoyTest, ElFalloDejaElTablero) {
     EXPECT_EQ(juego->puntuacionInt, antes - p / 2);
     h.advance(0.5f);
     EXPECT_TRUE(juego->jugando);
-    EXPECT_EQ(ImagenPropia(*mal)->color.a, 0.f);
+    EXPECT_EQ(ImagenHija(*mal)->color.a, 0.f);
     EXPECT_EQ(juego->listaHuecosPanelGrande, tablero);
     EXPECT_EQ(juego->formulaCorrecta, correcta);
     ASSERT_TRUE(Tocar(*mal));
@@ -215,7 +221,7 @@ TEST_F(CualSoyTest, UnBotJuegaHastaElFinalEnAmbosModos) {
         SCOPED_TRACE(modo);
         Empezar(modo, 1, true);
         EXPECT_EQ(h.get<engine::AudioSource>("cancionCualSoy")->playCount(), 1);
-        const int aciertos = JugarHastaElFinal([&] { return Tocar(*Correcto()); }, 20);
+        const int aciertos = JugarHastaElFinal([&] { return TocarCorrecto(); }, 20);
         EXPECT_GT(aciertos, 20);
         EXPECT_EQ(juego->puntuacionInt, aciertos * juego->puntosGanadosPorAcierto);
         AcabarYVolverALaLista(modo);

@@ -150,8 +150,8 @@ TEST_F(DeMenorAMayorJuego, TablaDeToques) {
         if (std::count(actual.begin(), actual.end(), v)) repetido = v;
     ASSERT_NE(repetido, 0);
     engine::Node* mismoValorOtroColor = Celda(d, otro, repetido);
-    engine::Node* noElMenor =
-        actual.size() > 1 ? Celda(d, d.colorActualEnJuego, actual[1]) : nullptr;
+    ASSERT_GT(actual.size(), 1u) << "the current colour needs a number that is not the smallest";
+    engine::Node* noElMenor = Celda(d, d.colorActualEnJuego, actual[1]);
     engine::Node* vacia = nullptr;
     for (const auto& c : d.listaHuecosPanelGrande)
         if (TextoHijo(*c)->text().empty()) vacia = c.get();
@@ -167,9 +167,9 @@ TEST_F(DeMenorAMayorJuego, TablaDeToques) {
         engine::Color tinte;
     };
     const engine::Color morado = engine::Color::from8(109, 0, 108);
-    std::vector<Caso> casos{{"empty cell", vacia, 500, {1, 1, 1, 0}},
-                            {"same value, other colour", mismoValorOtroColor, 467, morado}};
-    if (noElMenor) casos.push_back({"not the smallest", noElMenor, 434, morado});
+    const Caso casos[] = {{"empty cell", vacia, 500, {1, 1, 1, 0}},
+                          {"same value, other colour", mismoValorOtroColor, 467, morado},
+                          {"not the smallest", noElMenor, 434, morado}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         ASSERT_NE(c.celda, nullptr);

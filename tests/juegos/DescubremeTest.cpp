@@ -8,6 +8,7 @@
 #include "Scripts/Juegos/Descubreme.hpp"
 #include "Scripts/Juegos/Descubreme/NivelesDescubreme.hpp"
 #include "Scripts/Juegos/Descubreme/TableroDescubreme.hpp"
+#include "Scripts/Juegos/Flujo/ReglasPuntuacion.hpp"
 #include "Scripts/TablaNiveles.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/AudioSource.hpp"
@@ -82,7 +83,7 @@ TEST(NivelesDescubreme, FilasYPuntosDeAmbosModos) {
         const NivelDescubreme fila = NivelDeDescubreme(c.modo, c.nivel);
         EXPECT_EQ(fila.huecos, c.huecos);
         EXPECT_EQ(fila.colores, c.colores);
-        EXPECT_EQ(LeerUmbral(kUmbralesNivel, c.nivel + 1) / fila.divisor, c.puntos);
+        EXPECT_EQ(PuntosPorAcierto(kUmbralesNivel, c.nivel, fila.divisor), c.puntos);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "tests/juegos/Entorno.hpp"
 
 namespace quivela::test {
@@ -262,29 +263,44 @@ TEST_F(EncuentraMiParejaTest, UltimaImagenRellenaElTablero) {
     }
 }
 
-// The how-to-play demonstration covers the tutorial cards, shows the central picture, opens
-// the third card and then the play button; it leaves the play panel's label alone.
+// The how-to-play demonstration covers the tutorial cards, shows the central picture and opens
+// the third card; it leaves the play panel's label alone. The play button is there throughout.
 TEST_F(EncuentraMiParejaTest, DemostracionDelComoJugar) {
     ASSERT_TRUE(h.load("EncuentraMiPareja"));
     juego = Controlador<EncuentraMiPareja>(h);
     ASSERT_GE(juego->listaCartasObjCentralesTutorial.size(), 3u);
     ASSERT_TRUE(h.press("botonJugar"));  // no record yet: the how-to-play panel
     ASSERT_TRUE(Visible("panelComoJugar"));
-    EXPECT_FALSE(Visible("botonJugarComoJugar"));
+    EXPECT_TRUE(Visible("botonJugarComoJugar"));
     EXPECT_FALSE(Visible("ObjetoCentralTutorial"));
     h.advance(7.f);
     for (const auto& c : juego->listaCartasObjCentralesTutorial) EXPECT_EQ(Cubierta(c.get()), 1.f);
     EXPECT_TRUE(Visible("ObjetoCentralTutorial"));
-    EXPECT_FALSE(Visible("botonJugarComoJugar"));
     h.advance(2.5f);
     EXPECT_EQ(Cubierta(juego->listaCartasObjCentralesTutorial[2].get()), 0.f);
     EXPECT_EQ(Cubierta(juego->listaCartasObjCentralesTutorial[1].get()), 1.f);
-    ASSERT_TRUE(Visible("botonJugarComoJugar"));
     EXPECT_TRUE(juego->memorizaText->activeSelf());
-    ASSERT_TRUE(h.press("botonJugarComoJugar"));
+    ASSERT_TRUE(h.tap("botonJugarComoJugar"));
     h.advance(3.5f);
     EXPECT_TRUE(Visible("memorizaText"));
     EXPECT_FALSE(juego->jugando);
+}
+
+// A player who has read the panel starts at once, in the middle of the demonstration: the
+// first observation shows the whole play's time on the clock.
+TEST_F(EncuentraMiParejaTest, JugarSinEsperarLaDemostracion) {
+    ASSERT_TRUE(h.load("EncuentraMiPareja"));
+    juego = Controlador<EncuentraMiPareja>(h);
+    ASSERT_TRUE(h.press("botonJugar"));
+    h.advance(1.f);
+    ASSERT_TRUE(h.tap("botonJugarComoJugar"));
+    h.advance(4.f);
+    EXPECT_FALSE(Visible("panelComoJugar"));
+    EXPECT_TRUE(Visible("memorizaText"));
+    EXPECT_FALSE(juego->jugando);
+    EXPECT_EQ(h.get<engine::Text>("tiempoText")->text(), "00:40");
+    HastaJugar();
+    EXPECT_TRUE(juego->jugando);
 }
 
 // A player who remembers the board: taps the card of the central picture whenever play runs,

@@ -21,9 +21,12 @@ int Eventos(const std::string& juego) {
 }
 
 // Frames between two taps: games without a clock, whose plays are long, get more, so that
-// plays still reach their end between the taps that pause or leave them.
+// plays still reach their end between the taps that pause or leave them; so do the games with
+// long clocks, where random taps find the finger-sized pause and exit buttons often.
 int FramesPorToque(const std::string& juego) {
-    return juego == "AComer" || juego == "TodoEnOrden" ? 12 : 1;
+    if (juego == "AComer" || juego == "TodoEnOrden") return 12;
+    return juego == "Descubreme" || juego == "HoraDelPostre" || juego == "EncuentraMiPareja" ? 2
+                                                                                             : 1;
 }
 
 TEST_P(EntradaAleatoriaJuegos, RandomTaps) {

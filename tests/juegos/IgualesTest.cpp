@@ -153,20 +153,35 @@ TEST_F(IgualesTest, RespuestasDuranteLosFundidosSeIgnoran) {
     EXPECT_EQ(juego->puntuacionInt, 2 * tras);
 }
 
+// The card flashes while the judged figure fades out; the answer's mark stands on the pressed
+// button through both fades, and the next figure comes in on a white card.
 TEST_F(IgualesTest, FundidosAcabanEnSusColores) {
     Empezar(1, 20);
     PasarMemoriza();
     auto* panel = h.get<engine::Image>("contenedorObjetoCentral");
     auto* figura = h.get<engine::Image>("imagenFigura");
     ASSERT_TRUE(panel && figura);
-    ASSERT_TRUE(h.press(Igual() ? "botonNo" : "botonSi"));  // a miss
-    h.advance(0.12f);                                       // near the end of the fade out
+    const std::string boton = Igual() ? "botonNo" : "botonSi";  // a miss
+    auto* marca = h.get<engine::Image>(boton == "botonNo" ? "marcaBotonNo" : "marcaBotonSi");
+    ASSERT_NE(marca, nullptr);
+    EXPECT_FALSE(h.active(marca->node().name()));
+    ASSERT_TRUE(h.press(boton));
+    h.advance(0.12f);  // near the end of the fade out
     EXPECT_LT(figura->color.a, 0.35f);
     EXPECT_EQ(panel->color.r, 1.f);
     EXPECT_LT(panel->color.g, 0.4f);
+    EXPECT_TRUE(h.active(marca->node().name()));
+    EXPECT_EQ(marca->sprite, "Imagenes/Juegos/COMUN/Fallo");
+    EXPECT_GT(marca->color.a, 0.6f);
+    h.advance(0.08f);  // the next figure fading in
+    EXPECT_GT(figura->color.a, 0.f);
+    EXPECT_LT(figura->color.a, 1.f);
+    EXPECT_EQ(panel->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_GT(marca->color.a, 0.f);
     h.advance(kFundidos);
     EXPECT_EQ(panel->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(figura->color.a, 1.f);
+    EXPECT_FALSE(h.active(marca->node().name()));
     EXPECT_TRUE(h.active("imagenContorno"));
     EXPECT_TRUE(h.active("imagenFiguraPequenya"));
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Scripts/Juegos/LlevameACasa.hpp"
 #include "Scripts/Juegos/LlevameACasa/NivelesLlevameACasa.hpp"
@@ -94,6 +96,75 @@ TEST(CalendarioLlevameACasa, TablaDeRecargas) {
                         EXPECT_GE(*d, nivel);
                         EXPECT_LE(*d, std::min(nivel + 2, 30));
                     }
+            }
+}
+
+// The whole refill schedule, written as its rows: every mode, stored level, t from 1 to 64,
+// after a hit and after a miss.
+TEST(CalendarioLlevameACasa, CalendarioCompleto) {
+    // One entry of a row: it refills at L + mas when t matches; the first that matches wins.
+    struct Entrada {
+        enum Tipo { Igual, Multiplo, Par, Cada, Desde } tipo;
+        int a = 0, mas = 0;
+    };
+    using Fila = std::vector<Entrada>;
+    auto igual = [](int a, int mas = 0) { return Entrada{Entrada::Igual, a, mas}; };
+    auto multiplo = [](int m, int mas = 0) { return Entrada{Entrada::Multiplo, m, mas}; };
+    auto desde = [](int a, int mas = 0) { return Entrada{Entrada::Desde, a, mas}; };
+    const Entrada par{Entrada::Par}, cada{Entrada::Cada};
+    const Fila pasos{igual(3), igual(6, 1), igual(9, 2), multiplo(4, 2)};
+    struct Tramo {
+        int desde, hasta;
+        Fila relax, desafio;
+    };
+    const Tramo trasAcierto[] = {
+        {1, 2, {igual(10), multiplo(10, 1)}, {igual(10), multiplo(10, 1)}},
+        {3, 4, {igual(8), multiplo(8, 1)}, {igual(8), multiplo(8, 1)}},
+        {5, 7, {igual(6), multiplo(6, 1)}, {igual(6), multiplo(6, 1)}},
+        {8, 11, {igual(6), multiplo(6, 1)}, {igual(5), multiplo(5, 1)}},
+        {12, 12, {igual(5), multiplo(5, 1)}, {igual(4), igual(8, 1), multiplo(4, 2)}},
+        {13, 15, {igual(5), multiplo(5, 1)}, pasos},
+        {16, 16, {igual(4), multiplo(4, 1)}, pasos},
+        {17, 20, {igual(4), multiplo(4, 1)}, {par}},
+        {21, 23, {igual(3), multiplo(3, 1)}, {par}},
+        {24, 24, {par}, {par}},
+        {25, 27, {par}, {cada}},
+        {28, 30, {cada}, {cada}},
+    };
+    const Tramo trasFallo[] = {
+        {1, 2, {igual(10), multiplo(10, 1)}, {}},
+        {3, 4, {igual(8), multiplo(8, 1)}, {}},
+        {5, 7, {igual(6), multiplo(6, 1)}, {}},
+        {8, 11, {igual(5), multiplo(5, 1)}, {}},
+        {12, 12, {igual(4), igual(8, 1), multiplo(4, 2)}, {}},
+        {13, 13, {igual(3), igual(6, 1), igual(9, 2), desde(10, 2)}, {}},
+        {14, 30, {cada}, {}},
+    };
+    auto esperada = [](const Fila& fila, int nivel, int t) -> std::optional<int> {
+        for (const Entrada& e : fila) {
+            const bool casa = e.tipo == Entrada::Igual      ? t == e.a
+                              : e.tipo == Entrada::Multiplo ? t % e.a == 0
+                              : e.tipo == Entrada::Par      ? t % 2 == 0
+                              : e.tipo == Entrada::Desde    ? t >= e.a
+                                                            : true;
+            if (casa) return nivel + e.mas;
+        }
+        return std::nullopt;
+    };
+    auto tramo = [](std::span<const Tramo> tramos, int nivel) -> const Tramo& {
+        return *std::find_if(tramos.begin(), tramos.end(),
+                             [&](const Tramo& r) { return r.desde <= nivel && nivel <= r.hasta; });
+    };
+    for (int modo : {1, 2})
+        for (int nivel = 1; nivel <= 30; ++nivel)
+            for (int t = 1; t <= 64; ++t) {
+                const Tramo& acierto = tramo(trasAcierto, nivel);
+                EXPECT_EQ(DificultadDeRecarga(modo, nivel, t, true),
+                          esperada(modo == 1 ? acierto.relax : acierto.desafio, nivel, t))
+                    << "mode " << modo << " level " << nivel << " t " << t << " hit";
+                EXPECT_EQ(DificultadDeRecarga(modo, nivel, t, false),
+                          esperada(tramo(trasFallo, nivel).relax, nivel, t))
+                    << "mode " << modo << " level " << nivel << " t " << t << " miss";
             }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Flujo/ReglasPuntuacion.hpp"
 #include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "Scripts/Juegos/Repetidos.hpp"
 #include "Scripts/Juegos/Repetidos/NivelesRepetidos.hpp"
@@ -118,7 +120,9 @@ TEST_F(RepetidosTest, FichaReclamadaYSuParejaDentroDeLaRetirada) {
     Tocar(ficha);
     EXPECT_EQ(juego->puntuacionInt, p);
     Tocar(pareja);
-    EXPECT_LT(juego->puntuacionInt, p);
+    const int deduccion = *DeduccionPorFallo(1, 10, p);
+    ASSERT_GT(deduccion, 0);
+    EXPECT_EQ(juego->puntuacionInt, p - deduccion);
     h.advance(0.3f);
     // The removal took out exactly its own entry; the partner keeps its picture.
     EXPECT_EQ(
@@ -129,11 +133,13 @@ TEST_F(RepetidosTest, FichaReclamadaYSuParejaDentroDeLaRetirada) {
     const int antes = juego->puntuacionInt;
     Tocar(ficha);
     EXPECT_EQ(juego->puntuacionInt, antes);
-    // A single picture is a miss.
+    // A single picture is a miss: the deduction is taken and the tile turns red.
     h.advance(1.f);
-    const int antesSola = juego->puntuacionInt;
-    Tocar(UnaSola());
-    EXPECT_LE(juego->puntuacionInt, antesSola);
+    juego->puntuacionInt = 10 * p;
+    engine::Node* sola = UnaSola();
+    Tocar(sola);
+    EXPECT_EQ(juego->puntuacionInt, 10 * p - deduccion);
+    EXPECT_EQ(ImagenPropia(*sola)->color, kRojoFallo);
 }
 
 // The last pair's removal deals a whole new board; a routine of the old board leaves it alone.

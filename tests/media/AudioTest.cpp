@@ -179,6 +179,26 @@ TEST(MixerAudio, RendersOnlyWhatIsPlayedAndKeepsItForTheNextStart) {
     EXPECT_EQ(*later.samples("sfx/seleccion1"), kept);
 }
 
+TEST(MixerAudio, KeepsAClipUntilTwoScenesAfterItsLastPlay) {
+    quivela::test::TempDir dir;
+    const std::string cacheDir = dir.path() + "/sounds";
+    engine::Log log;
+    log.echo = false;
+    const std::string score = scoreText("sfx/seleccion1");
+    engine::SampleCache disk(cacheDir);
+    disk.store(score, engine::MixerAudio::kSampleRate, {1, 1});
+    engine::MixerAudio audio(sounds(), log, false, cacheDir);
+    ASSERT_NE(audio.samples("sfx/seleccion1"), nullptr);
+    // Kept in memory, the clip reads as before; dropped, it is read again from disk.
+    disk.store(score, engine::MixerAudio::kSampleRate, {2, 2});
+    audio.sceneLoaded();
+    EXPECT_EQ(*audio.samples("sfx/seleccion1"), (std::vector<std::int16_t>{1, 1}))
+        << "played in the scene just left";
+    audio.sceneLoaded();
+    EXPECT_EQ(*audio.samples("sfx/seleccion1"), (std::vector<std::int16_t>{2, 2}))
+        << "not played since two scenes ago: dropped";
+}
+
 }  // namespace
 
 // Looking for a device that is not there, the sound library prints nothing of its own while

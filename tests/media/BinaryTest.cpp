@@ -148,3 +148,67 @@ TEST(QuivelaBinary, ExplainsWhatIsWrongInOneLine) {
 }
 
 }  // namespace
+
+// A screenshot that is not written is an error that names the path and the reason, and the
+// game exits with a failure; one at the store or its journals is refused and the store stays
+// whole.
+TEST(QuivelaBinary, AScreenshotThatIsNotWrittenIsAFailure) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-shot-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string store = (dir / "s.db").string();
+    struct Case {
+        std::string script;      // the replay's lines; empty: none
+        std::string screenshot;  // --screenshot; empty: none
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "/dev/full", "cannot write screenshot /dev/full: No space left on device"},
+        {"wait 0.1\nscreenshot /dev/full\n", "",
+         "cannot write screenshot /dev/full: No space left on device"},
+        {"", (dir / "no/such/folder/shot.png").string(), "no/such/folder/shot.png"},
+        {"screenshot " + store + "\n", "",
+         "screenshot " + store + " not written: it is the settings store"},
+        {"screenshot " + store + "-wal\n", "", "it is the settings store or one of its files"},
+        {"", store, "it is the settings store"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless",  "--assets", testAssets(), "--scene",
+                                         "MediaPrueba", "--size",   "270x480",    "--store",
+                                         store,         "--frames", "2"};
+        if (!c.script.empty()) {
+            std::ofstream(dir / "session.txt") << c.script;
+            args.insert(args.end(), {"--replay", (dir / "session.txt").string()});
+        }
+        if (!c.screenshot.empty()) args.insert(args.end(), {"--screenshot", c.screenshot});
+        std::string err;
+        EXPECT_EQ(run(args, err), 1) << c.script << c.screenshot << "\n" << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.says << "\n" << err;
+        std::ifstream in(store, std::ios::binary);
+        std::string head(16, '\0');
+        in.read(head.data(), 16);
+        EXPECT_EQ(head, std::string("SQLite format 3\0", 16)) << "the store stays a store";
+    }
+    fs::remove_all(dir);
+}
+
+// Names and paths can hold any byte: their control characters reach the terminal (and the
+// log) escaped, never as codes that move the cursor, retitle the window or split the line.
+TEST(QuivelaBinary, ControlCharactersOfNamesAndPathsAreEscaped) {
+    fs::path dir = fs::temp_directory_path() / ("quivela-ctl-" + std::to_string(getpid()));
+    const fs::path folder = dir / "a\x1b[31mb\rc";
+    fs::create_directories(folder);
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--headless", "--assets", testAssets(), "--scene", "No\x1b]0;x\x07Hay\nY"},
+         "no scene named No\\x1b]0;x\\x07Hay\\x0aY"},
+        {{"--headless", "--assets", testAssets(), "--scene", "MediaPrueba", "--frames", "1",
+          "--store", folder.string()},
+         "a\\x1b[31mb\\x0dc: it is not a file"},
+    };
+    for (const auto& [args, says] : cases) {
+        std::string err;
+        run(args, err);
+        EXPECT_NE(err.find(says), std::string::npos) << err;
+        for (char c : {'\x1b', '\x07', '\r'}) EXPECT_EQ(err.find(c), std::string::npos) << err;
+    }
+    fs::remove_all(dir);
+}

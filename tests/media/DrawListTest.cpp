@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/DrawList.hpp"
 
 using engine::DrawCall;
@@ -56,4 +58,17 @@ TEST(Damage, CoversWhatChangedAndGivesUpWhereAPartRedrawWouldBeWrong) {
         << "two overlapping copies changed order";
     EXPECT_FALSE(engine::damage({back}, {copy(0, 1, 0, 400, 400)}, 400, 400, rects))
         << "most of the frame changed";
+}
+
+// A copy with a NaN is equal to no copy, itself included: it counts as changed, never as a
+// lookup that found nothing and was read anyway.
+TEST(Damage, ACopyThatEqualsNothingIsAChange) {
+    const DrawCall back = copy(0, 0, 0, 400, 400);
+    DrawCall odd = copy(1, 10, 10, 20, 20);
+    odd.center.x = std::nanf("");
+    std::vector<SDL_Rect> rects;
+    ASSERT_TRUE(engine::damage({back, odd}, {back, odd}, 400, 400, rects));
+    EXPECT_TRUE(holds(rects, {10, 10, 20, 20}));
+    ASSERT_TRUE(engine::damage({back, odd}, {back}, 400, 400, rects));
+    EXPECT_TRUE(holds(rects, {10, 10, 20, 20}));
 }

@@ -75,8 +75,13 @@ TEST(Options, DefaultsAndBadValues) {
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };
     for (const auto& c : cases) {
-        parse(c.args, error);
+        auto refused = parse(c.args, error);
         EXPECT_EQ(error, c.error) << c.args[0];
+        // The page names the refused option and value in its own words.
+        if (error.rfind("bad value for ", 0) == 0) {
+            EXPECT_EQ(error, "bad value for " + refused.refusedOption + ": '" +
+                                 refused.refusedValue + "'");
+        }
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(MediaFixture, ReplayTapsWaitsAndTakesScreenshots) {
         "tap rojo\ntap 270 1560\nwait 0.5\ntap noExiste\nscreenshot " + shot.string(), error);
     ASSERT_EQ(error, "");
     double before = app->time().time;
-    EXPECT_EQ(engine::runReplay(*app, steps), 1);  // the missing node
+    EXPECT_EQ(engine::runReplay(*app, steps).failedSteps, 1);  // the missing node
     EXPECT_EQ(pressed, 2);
     EXPECT_NEAR(app->time().time - before, 0.5, 0.02);
     EXPECT_TRUE(std::filesystem::exists(shot));
@@ -84,7 +84,7 @@ TEST_F(MediaFixture, ReplayScreenshotShowsWhatTheLastStepChanged) {
     std::string error;
     auto steps = engine::parseReplay("tap rojo\nscreenshot " + shot.string(), error);
     ASSERT_EQ(error, "");
-    EXPECT_EQ(engine::runReplay(*app, steps), 0);
+    EXPECT_EQ(engine::runReplay(*app, steps).failedSteps, 0);
     EXPECT_EQ(at(270, 1560), mediatest::kBackground);  // no frame ran between the tap and the shot
     std::filesystem::remove(shot);
 }

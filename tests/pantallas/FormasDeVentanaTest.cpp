@@ -1,13 +1,17 @@
 // Every screen of the game (every scene file, so screens added later are covered at once),
-// at every window shape and in both languages: its buttons lie inside the window and no text
-// runs out of its rect. States visited: the screen as it opens, each of its hidden panels
-// shown, and what each of its opening buttons leads to (and, in a game, the end of that play).
+// at every window shape and in both languages: its buttons lie inside the window, no text runs
+// out of its rect or near the sides of its card, and no text covers another or lies on a
+// picture that is not its own background. Texts are measured as drawn, in the window's pixels.
+// States visited: the screen as it opens, each of its hidden panels shown, and what each of its
+// opening buttons leads to (and, in a game, the end of that play); titles that show only later
+// in play keep the margin in every state.
 // Set QUIVELA_SCREENS_DIR to a folder to keep a picture of every state visited.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,7 +23,9 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/pantallas/Medidor.hpp"
 #include "tests/pantallas/Pantallas.hpp"
+#include "tests/pantallas/Solapes.hpp"
 #include "tests/testkit/Harness.hpp"
 
 namespace quivela::prueba {
@@ -29,29 +35,6 @@ namespace fs = std::filesystem;
 
 constexpr float kHolgura = 2.f;         // canvas units of rounding allowed
 constexpr float kMargenLateral = 40.f;  // between a text and the sides of its card or screen
-
-// Bounding box of a node's rect on the canvas (its turn and scale included).
-engine::Rect Caja(const engine::Node& n) {
-    const engine::Vec2 s = n.size(), p = n.rect().pivot;
-    const engine::Affine& t = n.worldTransform();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (engine::Vec2 c : {engine::Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-        const engine::Vec2 q = t.apply({(c.x - p.x) * s.x, (c.y - p.y) * s.y});
-        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
-        x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Something else takes the taps at the node's centre (a dimmer over the screen behind a
-// panel): the finger cannot reach it, wherever it lies.
-bool Tapado(const engine::App& app, const engine::Node& n) {
-    const engine::Rect r = Caja(n);
-    for (const engine::Node* a = app.hitTest({r.x + r.w * 0.5f, r.y + r.h * 0.5f}); a;
-         a = a->parent())
-        if (a == &n) return false;  // the button itself, or a picture on it
-    return true;
-}
 
 // The nearest card the node is drawn on, if any; null as well when it is on a button or a
 // bar first (their labels keep their own, smaller margins).
@@ -69,20 +52,24 @@ bool EnBotonOBarra(const engine::Node& n) {
     return false;
 }
 
-// Where the letters of a one-line-wide text are drawn across the canvas (unturned nodes).
-engine::Rect Tinta(const engine::Node& n, const engine::Text& t, float ancho) {
-    const engine::Rect r = Caja(n);
-    const float k = n.size().x > 0 ? r.w / n.size().x : 1.f;
-    const float x0 = r.x + t.marginLeft * k, x1 = r.x + r.w - t.marginRight * k;
-    const float w = ancho * k;
-    const float x = t.align == engine::HAlign::Left    ? x0
-                    : t.align == engine::HAlign::Right ? x1 - w
-                                                       : (x0 + x1 - w) * 0.5f;
-    return {x, r.y, w, r.h};
+// The letters keep clear of the sides of the card they are on, or of the screen.
+std::optional<std::string> FueraDelMargen(engine::App& app, const engine::Node& n,
+                                          const engine::Text& t, engine::Vec2 medida) {
+    if (EnBotonOBarra(n)) return {};
+    const engine::Vec2 lienzo = app.canvasSize();
+    const engine::Node* tarjeta = TarjetaDe(n);
+    const engine::Rect borde = tarjeta ? Caja(*tarjeta) : engine::Rect{0, 0, lienzo.x, lienzo.y};
+    const engine::Rect tinta = Envolvente(EnLienzo(n, TintaPropia(n, t, medida)));
+    const float izquierda = tinta.x - borde.x, derecha = borde.x + borde.w - tinta.x - tinta.w;
+    if (std::min(izquierda, derecha) >= kMargenLateral - kHolgura) return {};
+    std::ostringstream s;
+    s << "text " << Ruta(n) << " '" << t.shownText().substr(0, 40) << "' " << izquierda << " and "
+      << derecha << " from the sides of " << (tarjeta ? Ruta(*tarjeta) : "the screen");
+    return s.str();
 }
 
 // What is wrong with the screen as it stands, one line each.
-std::vector<std::string> Defectos(engine::App& app) {
+std::vector<std::string> Defectos(engine::App& app, Medidor& medidor) {
     std::vector<std::string> out;
     const engine::Vec2 lienzo = app.canvasSize();
     RecorrerActivos(app.scene()->canvas(), [&](engine::Node& n) {
@@ -101,7 +88,7 @@ std::vector<std::string> Defectos(engine::App& app) {
         const std::string texto = t->shownText();
         if (texto.empty()) return;
         const float tam = t->resolvedFontSize();
-        const engine::Vec2 medida = app.renderer()->measureText(texto, t->font, tam, t->bold);
+        const engine::Vec2 medida = medidor.Medida(app, *t);
         const engine::Vec2 caja = n.size();
         const float ancho = caja.x - t->marginLeft - t->marginRight;
         const float alto = caja.y - t->marginTop - t->marginBottom;
@@ -114,19 +101,15 @@ std::vector<std::string> Defectos(engine::App& app) {
               << medida.x << "x" << medida.y << " in a rect of " << ancho << "x" << alto;
             out.push_back(s.str());
         }
-        // The letters keep clear of the sides of the card they are on, or of the screen.
-        if (EnBotonOBarra(n)) return;
-        const engine::Node* tarjeta = TarjetaDe(n);
-        const engine::Rect borde =
-            tarjeta ? Caja(*tarjeta) : engine::Rect{0, 0, lienzo.x, lienzo.y};
-        const engine::Rect tinta = Tinta(n, *t, medida.x);
-        const float izquierda = tinta.x - borde.x, derecha = borde.x + borde.w - tinta.x - tinta.w;
-        if (std::min(izquierda, derecha) < kMargenLateral - kHolgura) {
-            std::ostringstream s;
-            s << "text " << Ruta(n) << " '" << texto.substr(0, 40) << "' " << izquierda << " and "
-              << derecha << " from the sides of " << (tarjeta ? Ruta(*tarjeta) : "the screen");
-            out.push_back(s.str());
-        }
+        if (auto d = FueraDelMargen(app, n, *t, medida)) out.push_back(*d);
+    });
+    // Titles and labels that show later in play (their phrase is known now) keep the margin
+    // too.
+    RecorrerTodos(app.scene()->canvas(), [&](engine::Node& n) {
+        auto* t = n.get<engine::Text>();
+        if (!t || t->phraseKey().empty() || n.activeInHierarchy()) return;
+        if (auto d = FueraDelMargen(app, n, *t, medidor.Medida(app, *t)))
+            out.push_back("hidden " + *d);
     });
     return out;
 }
@@ -158,19 +141,23 @@ std::vector<Caso> Casos() {
 
 class FormasDeVentana : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(FormasDeVentana, ButtonsInsideTheWindowAndTextsInsideTheirRects) {
+TEST_P(FormasDeVentana, ButtonsInTheWindowTextsInTheirRectsAndUncovered) {
     const Caso& caso = GetParam();
     const char* carpeta = std::getenv("QUIVELA_SCREENS_DIR");
+    Medidor medidor;
     for (const char* idioma : {"es", "en"})
         for (bool veterano : {false, true}) {
             Recorrido recorrido{caso.escena, idioma, caso.forma.ancho, caso.forma.alto, veterano};
-            RecorrerEstados(recorrido, [&](test::Harness& h, const std::string& estado) {
+            RecorrerEstados(recorrido, [&](test::Harness& h, const Estado& estado) {
                 const std::string donde =
-                    std::string(idioma) + (veterano ? " returning " : " new ") + estado;
-                for (const std::string& d : Defectos(h.app())) ADD_FAILURE() << donde << ": " << d;
+                    std::string(idioma) + (veterano ? " returning " : " new ") + estado.nombre;
+                for (const std::string& d : Defectos(h.app(), medidor))
+                    ADD_FAILURE() << donde << ": " << d;
+                for (const std::string& d : Solapes(h.app(), medidor, estado.panel))
+                    ADD_FAILURE() << donde << ": " << d;
                 if (carpeta) {
                     std::string archivo = caso.escena + "-" + caso.forma.nombre + "-" + idioma +
-                                          (veterano ? "-r-" : "-n-") + estado + ".png";
+                                          (veterano ? "-r-" : "-n-") + estado.nombre + ".png";
                     for (char& c : archivo)
                         if (c == '/' || c == ' ') c = '_';
                     h.screenshot((fs::path(carpeta) / archivo).string());

@@ -6,11 +6,12 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-mkdir -p "$tmp/repo/scripts" "$tmp/repo/build/app" "$tmp/bin" "$tmp/caller/sub"
+mkdir -p "$tmp/repo/scripts" "$tmp/repo/engine" "$tmp/repo/build/app" "$tmp/bin" "$tmp/caller/sub"
 cp "$src/scripts/run.sh" "$tmp/repo/scripts/run.sh"
-printf '#!/bin/sh\nexit 0\n' >"$tmp/repo/scripts/setup.sh"
-printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/cmake"
-printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/ninja"
+# The checks record that they ran; a build fails while "$tmp/broken" exists.
+printf '#!/bin/sh\necho setup >>"%s/checks"\n' "$tmp" >"$tmp/repo/scripts/setup.sh"
+printf '#!/bin/sh\necho cmake >>"%s/checks"\n' "$tmp" >"$tmp/bin/cmake"
+printf '#!/bin/sh\necho ninja >>"%s/checks"\n[ ! -e "%s/broken" ]\n' "$tmp" "$tmp" >"$tmp/bin/ninja"
 printf '#!/bin/sh\npwd >"%s/ran"\nfor a in "$@"; do echo "$a"; done >>"%s/ran"\n' \
     "$tmp" "$tmp" >"$tmp/repo/build/app/quivela"
 chmod +x "$tmp/repo/scripts/"*.sh "$tmp/bin/"* "$tmp/repo/build/app/quivela"
@@ -47,4 +48,28 @@ if (cd "$tmp/caller" && PATH="$tmp/bin:$PATH" DISPLAY= WAYLAND_DISPLAY= \
 fi
 [ ! -e "$tmp/ran" ] || fail "the game started without a display"
 grep -q -- "--headless" "$tmp/err" || fail "no headless hint: $(cat "$tmp/err")"
+
+# The checks run again only when an input changed since they last passed, or a build failed.
+# An input changed after the last checks (the stamp is set back, so the clock's step is moot).
+edit() {
+    touch -d "-1 minute" "$tmp/repo/build/.run-checked"
+    touch "$1"
+}
+# Each case: what happens before the run, then whether the checks must run.
+checks() {
+    rm -f "$tmp/checks"
+    eval "$1"
+    (cd "$tmp/repo" && PATH="$tmp/bin:$PATH" scripts/run.sh --headless >/dev/null 2>&1) || true
+    ran=no
+    [ -e "$tmp/checks" ] && ran=yes
+    [ "$ran" = "$2" ] || fail "after '$1' the checks ran: $ran, wanted $2"
+}
+checks ':' no
+checks 'edit "$tmp/repo/engine/new.cpp"' yes
+checks ':' no
+checks 'touch "$tmp/broken"; edit "$tmp/repo/engine/new.cpp"' yes
+checks 'rm "$tmp/broken"' yes
+checks ':' no
+checks 'edit "$tmp/repo/scripts/setup.sh"' yes
+checks 'rm "$tmp/repo/build/.run-checked"' yes
 echo "run.sh: all cases pass"

@@ -5,6 +5,7 @@
 #include "Scripts/Avisos.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toast.hpp"
+#include "tests/engine/StoreFiles.hpp"
 #include "tests/testkit/Harness.hpp"
 
 namespace quivela::prueba {
@@ -98,7 +99,7 @@ TEST(Avisos, EachOutwardActionAnswersWithAToastThatLetsTapsThrough) {
 
 TEST(Avisos, ADamagedStoreIsToldOnceAtStartAndHoldsTheScreenUntilThePlayerGoesOn) {
     test::TempDir carpeta;
-    carpeta.write("settings.db", "not a database, only text where one should be");
+    test::sql(carpeta.file("settings.db"), "CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
     Partida p(carpeta.file("settings.db"));
     ASSERT_TRUE(p.h->load("InicioGeneral"));
     InstalarAvisos(p.app());

@@ -1,6 +1,7 @@
 // Updates of several keys killed at every write: after the kill each group of keys holds
 // either all its old values or all its new ones, and the next start ends where a run without
-// a kill ends (the absence decay is never taken twice).
+// a kill ends (the absence decay is never taken twice). Two copies of the game started
+// together on one store leave it as one copy does.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -173,6 +174,107 @@ TEST_P(CortesAlmacen, EachGroupLandsWholeOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tienda, CortesAlmacen, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
+struct CasoDosCopias {
+    const char* caso;
+    std::function<void(engine::SettingsStore&)> preparar;
+    const char* escena;
+};
+
+const CasoDosCopias kDosCopias[] = {
+    {"AbsenceDecay",
+     [](auto& s) {
+         Veterano(s, 2);
+         for (auto c : kCategorias) s.setInt(ClaveKVTTotal(c, "Desafio"), 500);
+         s.setString(std::string(kFechaUltimaVezAbierto), "2026-12-16");  // 10 days: 35 points
+     },
+     "InicioGeneral"},
+    {"FirstRunDefaults", [](auto&) {}, "InicioBienvenida"},
+    {"EvaluationResults",
+     [](auto& s) {
+         s.setInt(std::string(kDificultad), 1);
+         for (auto c : kCategorias) s.setInt(ClaveKVTTotal(c, "Relax"), 300);
+         for (int n = 1; n <= 4; ++n) s.setInt("JuegoInicial_" + std::to_string(n), 900);
+     },
+     "ResultadosEvaluacion"},
+    {"TrainingPlan",
+     [](auto& s) {
+         Veterano(s, 1);
+         s.setString("FechaUltimoEntrenamiento", "2026-12-25");
+     },
+     "EntrenamientoDiario"},
+};
+
+// The keys whose values differ between two stores.
+std::string Diferencias(const Instantanea& a, const Instantanea& b) {
+    std::string out;
+    for (const auto& [clave, valor] : a)
+        if (Valor(b, clave) != valor) out += " " + clave + " " + valor + "/" + Valor(b, clave);
+    for (const auto& [clave, valor] : b)
+        if (!a.count(clave)) out += " " + clave + " <none>/" + valor;
+    return out;
+}
+
+class DosCopias : public ::testing::TestWithParam<CasoDosCopias> {};
+
+// Each copy has a seed of its own, so that two draws would not agree by chance: the store
+// ends as one copy of either seed leaves it.
+TEST_P(DosCopias, StartedTogetherTheyLeaveTheStoreAsOneCopyDoes) {
+    const CasoDosCopias& c = GetParam();
+    test::TempDir dir;
+    const std::string original = dir.file("original.db");
+    {
+        engine::Log log;
+        log.echo = false;
+        engine::SettingsStore s(original, log);
+        c.preparar(s);
+    }
+    // Opens the scene on a copy of the store in one child process per seed, all let go at once.
+    const auto correr = [&](const std::string& archivo, std::vector<std::uint64_t> semillas) {
+        fs::copy_file(original, archivo);
+        int barrera[2];
+        EXPECT_EQ(pipe(barrera), 0);
+        std::fflush(nullptr);
+        std::vector<pid_t> hijos;
+        for (std::uint64_t semilla : semillas) {
+            const pid_t hijo = fork();
+            if (hijo == 0) {
+                close(barrera[1]);
+                char nada;
+                if (read(barrera[0], &nada, 1) != 0) _exit(3);  // the end of the pipe: go
+                test::HarnessOptions o;
+                o.storePath = archivo;
+                o.seed = semilla;
+                {
+                    test::Harness h(o);
+                    h.load(c.escena);
+                    h.frames(1);
+                }
+                _exit(0);
+            }
+            hijos.push_back(hijo);
+        }
+        close(barrera[0]);
+        close(barrera[1]);
+        for (pid_t hijo : hijos) {
+            int estado = 0;
+            EXPECT_EQ(waitpid(hijo, &estado, 0), hijo);
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        }
+        return Leer(archivo);
+    };
+    const Instantanea unaA = correr(dir.file("a.db"), {1}), unaB = correr(dir.file("b.db"), {2});
+    ASSERT_NE(unaA, Leer(original)) << "the scene must change the store";
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        const Instantanea juntas =
+            correr(dir.file("ronda" + std::to_string(ronda) + ".db"), {1, 2});
+        EXPECT_TRUE(juntas == unaA || juntas == unaB)
+            << "round " << ronda << ":" << Diferencias(unaA, juntas);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tienda, DosCopias, ::testing::ValuesIn(kDosCopias),
                          [](const auto& info) { return std::string(info.param.caso); });
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "Scripts/Juegos/AComer/CuentasAComer.hpp"
 #include "Scripts/Juegos/Flujo/ColoresRespuesta.hpp"
+#include "Scripts/Juegos/Piezas/Tablero.hpp"
 #include "Scripts/Visibilidad.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Contrast.hpp"
 #include "engine/ui/Animator.hpp"
 
 namespace quivela {
@@ -23,6 +25,21 @@ constexpr engine::Color kBlanco{1, 1, 1, 1};
 constexpr engine::Color kTransparente{1, 1, 1, 0};
 constexpr char kMarcaAcierto[] = "Imagenes/Juegos/COMUN/Acierto";
 constexpr char kMarcaFallo[] = "Imagenes/Juegos/COMUN/Fallo";
+// The restaurant grows into a tall screen's room up to this: its table stays narrower than
+// the canvas, which a wide window would carry across its sides as a backdrop.
+constexpr float kEscalaRestaurante = 1.04f;
+constexpr engine::Color kTintaTotal{0x2B / 255.f, 0x24 / 255.f, 0x38 / 255.f, 1.f};
+
+engine::Text* TextoDeTotal(engine::Node& boton) {
+    engine::Node* etiqueta = boton.child(0);
+    return etiqueta ? etiqueta->get<engine::Text>() : nullptr;
+}
+
+// A total's answer colour, its text in black or white, whichever reads better on it.
+void PintarTotal(engine::Image& boton, engine::Color color) {
+    boton.color = color;
+    if (engine::Text* texto = TextoDeTotal(boton.node())) texto->color = engine::readableOn(color);
+}
 
 engine::Vec2 Mezcla(engine::Vec2 a, engine::Vec2 b, float t) {
     return a + (b - a) * t;
@@ -40,6 +57,8 @@ void Reaccionar(engine::Node* nodo, const char* trigger) {
 }  // namespace
 
 void RestauranteAComer::PrepararRestaurante(engine::App& app) {
+    if (escenaRestaurante) EncogerParaCaber(*escenaRestaurante, kEscalaRestaurante);
+    if (papelCuenta) EncogerParaCaber(*papelCuenta);
     const int alto = static_cast<int>(app.canvasSize().y);
     speedBase = static_cast<float>(std::max(1, alto / kAlturaPorPaso));
     LlenarPlatos(listaPlatosTotales);
@@ -157,11 +176,18 @@ void RestauranteAComer::MostrarPanelCuenta(engine::Random& random, const std::st
 std::optional<bool> RestauranteAComer::JuzgarCuenta(engine::Node& boton,
                                                     const std::string& idioma) {
     if (cuentaElegida) return std::nullopt;
-    const engine::Node* etiqueta = boton.child(0);
-    const auto* texto = etiqueta ? etiqueta->get<engine::Text>() : nullptr;
-    const bool acertada = texto && texto->text() == TextoCuenta(idioma);
+    const std::string cuenta = TextoCuenta(idioma);
+    const auto esLaCuenta = [&](engine::Node& b) {
+        const engine::Text* texto = TextoDeTotal(b);
+        return texto && texto->text() == cuenta;
+    };
+    const bool acertada = esLaCuenta(boton);
     if (auto* imagen = boton.get<engine::Image>())
-        imagen->color = acertada ? kVerdeAcierto : kRojoFallo;
+        PintarTotal(*imagen, acertada ? kVerdeAcierto : kRojoFallo);
+    if (!acertada)
+        for (const auto& total : cuentasFinales)
+            if (total && total->node().activeSelf() && esLaCuenta(total->node()))
+                PintarTotal(*total, kVerdeAcierto);
     cuentaElegida = true;
     return acertada;
 }
@@ -176,8 +202,11 @@ void RestauranteAComer::EmpezarCuenta() {
     cuentaElegida = false;
     turnosJugados = 0;
     cuentaTotal = 0.f;
-    for (const auto& boton : cuentasFinales)
-        if (boton) boton->color = kBlanco;
+    for (const auto& boton : cuentasFinales) {
+        if (!boton) continue;
+        boton->color = kBlanco;
+        if (engine::Text* texto = TextoDeTotal(boton->node())) texto->color = kTintaTotal;
+    }
     RellenarDesplazamientos(listaNumerosCuentasAzar);
 }
 

@@ -39,14 +39,17 @@ public:
         campo("textoCuentaMesa", textoCuentaMesa);
         campo("panelJuegoRestaurante", panelJuegoRestaurante);
         campo("PanelJuegoCuentaFinal", PanelJuegoCuentaFinal);
+        campo("escenaRestaurante", escenaRestaurante);
+        campo("papelCuenta", papelCuenta);
         for (std::size_t k = 0; k < cuentasFinales.size(); ++k)
             campo("cuentaFinal" + std::to_string(k + 1), cuentasFinales[k]);
         for (std::size_t k = 0; k < marcas && k < imagenesAciertoFallo.size(); ++k)
             campo("imagenAciertoFallo" + std::to_string(k + 1), imagenesAciertoFallo[k]);
     }
 
-    // When the scene starts: the glide step from the layout's height (at least 1), the dish
-    // pool and the offsets of the wrong totals.
+    // When the scene starts: the restaurant and the bill sized to the room under the marks,
+    // the glide step from the layout's height (at least 1), the dish pool and the offsets of
+    // the wrong totals.
     void PrepararRestaurante(engine::App& app);
 
     // The first dish: drawn, set on the dish image where it stands, gliding.
@@ -67,8 +70,8 @@ public:
 
     // The bill panel instead of the restaurant, with numeroCuentasFinal totals (4, 6 or 8).
     void MostrarPanelCuenta(engine::Random& random, const std::string& idioma);
-    // A tap on a total: nothing after the first of a panel; else its colour and whether it
-    // is the bill.
+    // A tap on a total: nothing after the first of a panel; else whether it is the bill. The
+    // tapped total turns green or red, and after a wrong one the bill's own total green.
     std::optional<bool> JuzgarCuenta(engine::Node& boton, const std::string& idioma);
     // The mark of bill n (1-based), if it has one.
     void MarcarCuenta(int ronda, bool acierto);
@@ -103,6 +106,8 @@ public:
     engine::Handle<engine::Text> textoCuentaMesa;
     engine::Handle<engine::Node> panelJuegoRestaurante;
     engine::Handle<engine::Node> PanelJuegoCuentaFinal;
+    engine::Handle<engine::Node> escenaRestaurante;  // the diner, the table and the bin
+    engine::Handle<engine::Node> papelCuenta;        // the bill panel's paper
     std::array<engine::Handle<engine::Image>, 8> cuentasFinales;        // cuentaFinal1..8
     std::array<engine::Handle<engine::Image>, 5> imagenesAciertoFallo;  // imagenAciertoFallo1..5
 

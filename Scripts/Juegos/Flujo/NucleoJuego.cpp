@@ -35,6 +35,9 @@ NucleoJuego::~NucleoJuego() = default;
 
 void NucleoJuego::Awake() {
     app().claimShared(*this);
+    // With no clock shown the score stands alone, in the middle of the bar.
+    if (puntuacionText && !(tiempoText && tiempoText->node().activeSelf()))
+        puntuacionText->node().rect().anchoredPosition.x = 0.f;
 }
 
 void NucleoJuego::Update() {
@@ -63,6 +66,8 @@ void NucleoJuego::ActualizarJugando() {
 
 void NucleoJuego::EmpezarPartida() {
     empezado_ = true;
+    // The whole play's time shows from the start, also while a first observation holds it.
+    if (definicion_.reloj) EscribirReloj(static_cast<int>(std::ceil(time)));
     ActualizarJugando();
 }
 
@@ -135,11 +140,12 @@ void NucleoJuego::DisplayTime(float timeToDisplay) {
         Sonar("cuentaAtras5Seg");
         cuentaAtras5SegActiva = true;
     }
-    const float t = std::max(timeToDisplay + 1.f, 0.f);
-    const int minutos = static_cast<int>(std::floor(t / 60.f));
-    const int segundos = static_cast<int>(std::floor(std::fmod(t, 60.f)));
+    EscribirReloj(static_cast<int>(std::floor(std::max(timeToDisplay + 1.f, 0.f))));
+}
+
+void NucleoJuego::EscribirReloj(int segundos) {
     char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d:%02d", minutos, segundos);
+    std::snprintf(texto, sizeof texto, "%02d:%02d", segundos / 60, segundos % 60);
     Escribir(tiempoText, texto);
 }
 

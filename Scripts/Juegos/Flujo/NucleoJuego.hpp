@@ -123,6 +123,8 @@ protected:
 
 private:
     void PasoReloj();
+    // The clock label: seconds as mm:ss.
+    void EscribirReloj(int segundos);
     void ActualizarJugando();
     engine::Routine ContarTresDosUno();
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/BarrasKVT.hpp"
 #include "Scripts/Claves.hpp"
 #include "Scripts/PuntosKVT.hpp"
 #include "Scripts/Visibilidad.hpp"
@@ -34,7 +33,7 @@ ResultadosEvaluacion::ResultadosEvaluacion() {
     method("Continuar", [this] { Continuar(); });
 }
 
-std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categorias() {
+std::array<FilaKVT, 6> ResultadosEvaluacion::categorias() {
     return {{
         {"Memoria", &KVTMemoriaInt, &KVTMemoriaText, &barraMemoria},
         {"Logica", &KVTLogicaInt, &KVTLogicaText, &barraLogica},
@@ -44,11 +43,6 @@ std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categorias(
         {"Reaccion", &KVTReaccionInt, &KVTReaccionText, &barraReaccion},
         {"Concentracion", &KVTConcentracionInt, &KVTConcentracionText, &barraConcentracion},
     }};
-}
-
-std::array<ResultadosEvaluacion::Categoria, 6> ResultadosEvaluacion::categoriasBarras() {
-    const auto c = categorias();
-    return {c[5], c[0], c[3], c[2], c[1], c[4]};
 }
 
 void ResultadosEvaluacion::Awake() {
@@ -65,35 +59,35 @@ void ResultadosEvaluacion::Start() {
     std::vector<int> valores;
     for (auto& c : categorias()) {
         *c.valor = SumaAcotada(*c.valor, bonus + app().random().range(1, 15));
-        valores.push_back(*c.valor);
     }
+    // The raised points and the end of the first run land together: a player who leaves
+    // before this screen meets the welcome again instead of losing the bonus. A second copy
+    // of the game that got here first has stored its results: those are shown, not raised
+    // again.
+    auto& store = app().store();
+    const std::string modo = PalabraModoPantallas(store.getInt(kDificultad, 0));
+    store.atomically([&] {
+        if (store.getInt(kDatosInicialesCargados, 0) == 1) {
+            for (auto& c : categorias()) *c.valor = store.getInt(ClaveKVTTotal(c.nombre, modo), 0);
+            return true;
+        }
+        for (auto& c : categorias())
+            if (!store.setInt(ClaveKVTTotal(c.nombre, modo), *c.valor)) return false;
+        return store.setInt(kDatosInicialesCargados, 1);
+    });
+    for (auto& c : categorias()) valores.push_back(*c.valor);
     KVTTotalInt = MediaKVT(valores);
     if (KVTTotalText) KVTTotalText->setText(std::to_string(KVTTotalInt) + "/1000");
     for (auto& c : categorias()) {
         if (*c.texto) (*c.texto)->setText(std::to_string(*c.valor) + "/1000");
         Mostrar(*c.texto, false);
     }
-    // The raised points and the end of the first run land together: a player who leaves
-    // before this screen meets the welcome again instead of losing the bonus.
-    auto& store = app().store();
-    const std::string modo = PalabraModoPantallas(store.getInt(kDificultad, 0));
-    store.atomically([&] {
-        for (auto& c : categorias())
-            if (!store.setInt(ClaveKVTTotal(c.nombre, modo), *c.valor)) return false;
-        return store.setInt(kDatosInicialesCargados, 1);
-    });
     StartRoutine(SubirBarras());
 }
 
 engine::Routine ResultadosEvaluacion::SubirBarras() {
-    std::vector<BarraKVT> barras;
-    for (auto& c : categoriasBarras())
-        barras.push_back({*c.valor, *c.barra, [this, texto = *c.texto] {
-                              Mostrar(texto, true);
-                              if (sonidoBarra && app().store().getInt(kSonidoActivado, 1) == 1)
-                                  sonidoBarra->Play();
-                          }});
-    return SubirBarrasKVT(app().time(), std::move(barras));
+    return SubirBarrasKVT(app().time(),
+                          BarrasDeFilas(categorias(), [this] { SonarBarra(app(), sonidoBarra); }));
 }
 
 void ResultadosEvaluacion::Continuar() {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Scripts/BarrasKVT.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
@@ -44,16 +45,8 @@ public:
     engine::Handle<engine::AudioSource> sonidoBarra;
 
 private:
-    struct Categoria {
-        const char* nombre;
-        int* valor;
-        engine::Handle<engine::Text>* texto;
-        engine::Handle<engine::Image>* barra;
-    };
     // The six categories in the order they are raised (Memoria first).
-    std::array<Categoria, 6> categorias();
-    // The order the bars fill (Concentracion first).
-    std::array<Categoria, 6> categoriasBarras();
+    std::array<FilaKVT, 6> categorias();
 };
 
 }  // namespace quivela

@@ -100,12 +100,13 @@ void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas, float es
     rejilla->layout();
 }
 
-void EncogerParaCaber(engine::Node& tablero) {
+void EncogerParaCaber(engine::Node& tablero, float escalaMaxima) {
     const engine::Node* padre = tablero.parent();
     const engine::Vec2 propio = tablero.size();
     if (!padre || propio.x <= 0 || propio.y <= 0) return;
     const engine::Vec2 area = padre->size();
-    const float escala = std::clamp(std::min(area.x / propio.x, area.y / propio.y), 0.f, 1.f);
+    const float escala = std::clamp(std::min(area.x / propio.x, area.y / propio.y), 0.f,
+                                    std::max(1.f, escalaMaxima));
     tablero.rect().scale = {escala, escala};
 }
 

@@ -60,9 +60,10 @@ void ReactivarCelda(engine::Node& celda);
 // default); then lays the cells out.
 void AjustarRejilla(engine::Node& contenedor, int piezas, int columnas, float escalaMaxima = 1.f);
 
-// Scales a board down (never up) so that its rect fits inside its parent's: a board laid out
-// for tall screens still shows whole on short ones.
-void EncogerParaCaber(engine::Node& tablero);
+// Scales a board down so that its rect fits inside its parent's: a board laid out for tall
+// screens still shows whole on short ones. Up to `escalaMaxima` where there is room (never up
+// by default).
+void EncogerParaCaber(engine::Node& tablero, float escalaMaxima = 1.f);
 
 // The column count from `minimo` to `maximo` for `piezas` cells of `celda` with `espacio`
 // between them in `area`: rows even (no last row of one or two cards under half full, unless

@@ -1,11 +1,11 @@
 #pragma once
-// Game benchmarks start their game the same way.
+// Benchmarks and tests of a game in play start it the same way.
 #include <string>
 
 #include "engine/core/App.hpp"
 #include "tests/testkit/Harness.hpp"
 
-namespace quivela::bench {
+namespace quivela::test {
 
 // A game in play at Desafio level 30, its record set so that play starts without how-to.
 template <class T>
@@ -19,4 +19,4 @@ T& EmpezarDesafio30(test::Harness& h, const std::string& juego) {
     return *static_cast<T*>(h.app().scene()->controller());
 }
 
-}  // namespace quivela::bench
+}  // namespace quivela::test
