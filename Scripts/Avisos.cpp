@@ -44,14 +44,20 @@ engine::Image& Fondo(engine::Node& n, const char* sprite, float borde, engine::C
     return i;
 }
 
-engine::Text& Texto(engine::Node& n, float tamano, bool negrita, engine::Color color) {
-    auto& t = n.add<engine::Text>();
+// A label in a new child of `padre`, shrunk to fit from `tamano` down to half of it.
+engine::Text& Texto(engine::Node& padre, const char* nombre, engine::Vec2 pos, engine::Vec2 tam,
+                    float tamano, bool negrita, engine::Color color) {
+    auto& t = Hijo(padre, nombre, pos, tam).add<engine::Text>();
     t.fontSize = t.maxSize = tamano;
     t.minSize = tamano / 2.f;
     t.autoSize = true;
     t.bold = negrita;
     t.color = color;
     return t;
+}
+
+engine::Handle<engine::Text> HandleDe(engine::Text& t) {
+    return t.node().getHandle<engine::Text>();
 }
 
 // The address a player would copy: a mail address without its scheme and subject.
@@ -131,14 +137,12 @@ private:
         toast.rect().pivot = {0.5f, 0.f};
         Fondo(toast, "Imagenes/UI/boton", 60, {kTinta.r, kTinta.g, kTinta.b, 0.94f}).raycastTarget =
             false;
-        toastTexto_ = Texto(Hijo(toast, "textoToastAviso", {0, 0}, {860, 90}), 46, true, kBlanco)
-                          .node()
-                          .getHandle<engine::Text>();
+        toastTexto_ =
+            HandleDe(Texto(toast, "textoToastAviso", {0, 0}, {860, 90}, 46, true, kBlanco));
         toastDetalle_ =
-            Texto(Hijo(toast, "detalleToastAviso", {0, -50}, {860, 70}), 40, false, kBlanco)
-                .node()
-                .getHandle<engine::Text>();
-        toast_ = toast.add<engine::Toast>().node().getHandle<engine::Toast>();
+            HandleDe(Texto(toast, "detalleToastAviso", {0, -50}, {860, 70}, 40, false, kBlanco));
+        toast.add<engine::Toast>();
+        toast_ = toast.getHandle<engine::Toast>();
         toast.setActive(false);
     }
 
@@ -149,22 +153,18 @@ private:
         Fondo(mensaje, "", 0, kVelo);
         engine::Node& tarjeta = Hijo(mensaje, "tarjetaAviso", {0, 0}, {920, 860});
         Fondo(tarjeta, "Imagenes/UI/panel", 80, kBlanco);
-        mensajeTitulo_ = Texto(Hijo(tarjeta, "tituloAviso", {0, 310}, {800, 100}), 64, true, kTinta)
-                             .node()
-                             .getHandle<engine::Text>();
-        mensajeTexto_ = Texto(Hijo(tarjeta, "textoAviso", {0, 100}, {800, 290}), 48, false, kTinta)
-                            .node()
-                            .getHandle<engine::Text>();
+        mensajeTitulo_ =
+            HandleDe(Texto(tarjeta, "tituloAviso", {0, 310}, {800, 100}, 64, true, kTinta));
+        mensajeTexto_ =
+            HandleDe(Texto(tarjeta, "textoAviso", {0, 100}, {800, 290}, 48, false, kTinta));
         mensajeDetalle_ =
-            Texto(Hijo(tarjeta, "detalleAviso", {0, -100}, {800, 80}), 38, false, kTintaSuave)
-                .node()
-                .getHandle<engine::Text>();
+            HandleDe(Texto(tarjeta, "detalleAviso", {0, -100}, {800, 80}, 38, false, kTintaSuave));
         engine::Node& boton = Hijo(tarjeta, "botonAviso", {0, -295}, {560, 160});
         Fondo(boton, "Imagenes/UI/boton", 60, kBoton);
         boton.add<engine::Button>().onClick = [mensaje = mensaje.handle()](engine::Node&) {
             if (mensaje) mensaje->setActive(false);
         };
-        auto& continuar = Texto(Hijo(boton, "textoBotonAviso", {0, 0}, {0, 0}), 60, true, kBlanco);
+        auto& continuar = Texto(boton, "textoBotonAviso", {0, 0}, {0, 0}, 60, true, kBlanco);
         Estirar(continuar.node());
         continuar.node().rect().sizeDelta = {-40, -20};
         continuar.setPhraseKey("comun.continuar");

@@ -34,7 +34,7 @@ EM_JS(void, quivela_share_text, (const char* shared), {
     }
     if (!navigator.share) return copy();
     navigator.share({text : text}).catch(function(e) {
-        if (e.name != = 'AbortError') copy();
+        if (e.name != 'AbortError') copy();
     });
 });
 

@@ -412,10 +412,13 @@ TEST_F(WidgetTest, OutcomesOfOutwardActionsComeAtTheNextFrame) {
     app().onOutcome([&](const engine::Device::Outcome& o) { heard.push_back(o.subject); });
     int woken = 0;
     app().device().setWake([&] { ++woken; });
-    std::thread opener([report = app().device().reporter()] {
-        report({Kind::NotOpened, "https://a.example", "no browser"});
-    });
-    opener.join();
+    auto report = app().device().reporter();
+    const engine::Device::Outcome outcome{Kind::NotOpened, "https://a.example", "no browser"};
+#ifdef __EMSCRIPTEN__
+    report(outcome);  // wasm runs no threads
+#else
+    std::thread([&] { report(outcome); }).join();
+#endif
     EXPECT_EQ(woken, 1);
     EXPECT_TRUE(heard.empty()) << "not before the frame";
     EXPECT_TRUE(app().device().outcomesWaiting());

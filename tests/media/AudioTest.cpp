@@ -204,6 +204,9 @@ TEST(MixerAudio, KeepsAClipUntilTwoScenesAfterItsLastPlay) {
 // Looking for a device that is not there, the sound library prints nothing of its own while
 // an AlsaQuiet lives (the game prints one line of its own instead).
 TEST(AlsaQuiet, TheSoundLibraryPrintsNothingOfItsOwn) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page has no ALSA";
+#endif
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!alsa) GTEST_SKIP() << "no ALSA library here";
     using Open = int (*)(void**, const char*, int, int);

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Toast.hpp"
 #include "tests/pantallas/Pantallas.hpp"
 
 namespace quivela::prueba {
@@ -106,6 +107,14 @@ std::optional<engine::Rect> Pintado(const engine::Node& n, const engine::Image& 
     return r;
 }
 
+// The toast the node shows in, if any. A toast lies over the screen for a few seconds: what
+// it covers is read once it has gone, and its own texts among themselves.
+const engine::Node* ToastDe(const engine::Node& n) {
+    for (const engine::Node* p = &n; p; p = p->parent())
+        if (p->get<engine::Toast>()) return p;
+    return nullptr;
+}
+
 std::string Nombre(const Dibujo& d) {
     return d.texto.empty() ? "picture " + Ruta(*d.nodo)
                            : "text " + Ruta(*d.nodo) + " '" + d.texto.substr(0, 30) + "'";
@@ -158,6 +167,7 @@ std::vector<std::string> Solapes(engine::App& app, Medidor& medidor, engine::Nod
                 if (EsAncestro(*b.nodo, *a.nodo)) continue;
                 if (j < i && Contiene(b.cuadro, a.cuadro)) continue;
             }
+            if (ToastDe(*a.nodo) != ToastDe(*b.nodo)) continue;
             if (!SeSolapan(a.cuadro, b.cuadro)) continue;
             if (Permitida(*a.nodo, *b.nodo) || (!b.texto.empty() && Permitida(*b.nodo, *a.nodo)))
                 continue;

@@ -4,12 +4,14 @@
 #include "Scripts/Enlaces.hpp"
 #include "Scripts/Juegos/Flujo/ReglasPuntuacion.hpp"
 #include "Scripts/ListaJuegos.hpp"
+#include "Scripts/PuntosKVT.hpp"
 #include "Scripts/SoundManager.hpp"
 #include "Scripts/TablaNiveles.hpp"
 #include "Scripts/Visibilidad.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace quivela {
 
@@ -85,6 +87,7 @@ void ControladorJuego::Start() {
     }
     Escribir(numeroNivel, std::to_string(nivelJuego));
     MostrarIconoEnComoJugar();
+    MostrarModoEnInicio();
     InicioPropio();
 }
 
@@ -97,6 +100,18 @@ void ControladorJuego::MostrarIconoEnComoJugar() {
     auto* icono = inicio ? inicio->get<engine::Image>() : nullptr;
     auto* copia = comoJugar ? comoJugar->get<engine::Image>() : nullptr;
     if (icono && copia) copia->sprite = icono->sprite;
+}
+
+// The start card says which mode is played, with its picture, as the home screen does.
+void ControladorJuego::MostrarModoEnInicio() {
+    engine::Scene* escena = app().scene();
+    if (!escena) return;
+    engine::Node* imagen = escena->findByName("imagenModoInicio");
+    engine::Node* texto = escena->findByName("textoModoInicio");
+    if (auto* i = imagen ? imagen->get<engine::Image>() : nullptr)
+        i->sprite = ImagenModo(dificultadGeneral);
+    if (auto* t = texto ? texto->get<engine::Text>() : nullptr)
+        t->setPhraseKey(dificultadGeneral == 1 ? "comun.modoRelax" : "comun.modoDesafio");
 }
 
 // ---- Start panel, how-to-play and countdown ----

@@ -109,6 +109,7 @@ private:
     void OcultarMonedas();
     void AjustarALoGuardado();
     void MostrarIconoEnComoJugar();
+    void MostrarModoEnInicio();
 
     Fase fase_ = Fase::Inicio;
     std::optional<LiquidacionPartida> liquidacion_;

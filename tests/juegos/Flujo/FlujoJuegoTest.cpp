@@ -101,6 +101,25 @@ TEST_F(FlujoJuego, LaEscenaDeEncuentrameEstaCompleta) {
         EXPECT_FALSE(h.active(oculto)) << oculto;
 }
 
+// The start card says which mode is played, with its picture, as the home screen does (a
+// mode stored out of range shows there as Desafío too).
+TEST_F(FlujoJuego, ElPanelDeInicioDiceElModo) {
+    struct Caso {
+        int modo;
+        const char* texto;
+        const char* imagen;
+    } casos[] = {{1, "Modo Relax", "Imagenes/medalla"},
+                 {2, "Modo Desafío", "Imagenes/trofeo"},
+                 {7, "Modo Desafío", "Imagenes/trofeo"}};
+    for (const Caso& c : casos) {
+        h.store().setInt("Dificultad", c.modo);
+        ASSERT_TRUE(h.load("Encuentrame"));
+        EXPECT_TRUE(h.active("modoInicio")) << c.modo;
+        EXPECT_EQ(h.text("textoModoInicio"), c.texto) << c.modo;
+        EXPECT_EQ(h.get<engine::Image>("imagenModoInicio")->sprite, c.imagen) << c.modo;
+    }
+}
+
 TEST_F(FlujoJuego, LaListaDeJuegosAbreEncuentrame) {
     ASSERT_TRUE(h.load("TodosLosJuegos"));
     ASSERT_TRUE(h.press("botonEncuentrame"));
