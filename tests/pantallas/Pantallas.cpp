@@ -92,6 +92,17 @@ void RecorrerTodos(engine::Node& n, const std::function<void(engine::Node&)>& vi
     for (std::size_t i = 0; i < n.childCount(); ++i) RecorrerTodos(*n.child(i), visitar);
 }
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.escena << " at " << c.forma.ancho << "x" << c.forma.alto;
+}
+
+std::vector<Caso> Casos(const std::vector<Forma>& formas) {
+    std::vector<Caso> out;
+    for (const std::string& e : EscenasDelJuego())
+        for (const Forma& f : formas) out.push_back({e, f});
+    return out;
+}
+
 void RecorrerActivos(engine::Node& n, const std::function<void(engine::Node&)>& visitar) {
     if (!n.activeSelf()) return;
     visitar(n);
