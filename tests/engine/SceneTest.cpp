@@ -318,8 +318,9 @@ TEST_F(SceneTest, NumbersBeyondTheLayoutBoundsAreRefusedWithTheirNode) {
         const std::string name = "Lejos" + std::to_string(i++);
         scene(name, std::string(R"({"nodes": [{"name": "raro", )") + part + "}]}");
         const auto problems = engine::checkScene(app(), name);
+        const std::string says = fragment;
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-            return p.find("node \"raro\"") == 0 && p.find(fragment) != std::string::npos;
+            return p.find("node \"raro\"") == 0 && p.find(says) != std::string::npos;
         })) << part;
         ASSERT_TRUE(h->load(name)) << part;
         const engine::Rect r = h->node("raro")->worldRect();
