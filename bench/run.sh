@@ -49,8 +49,7 @@ awk -F, '
                "ch 1080", "rev 1080"
         for (i = 0; i < n; i++) {
             s = order[i]
-            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f %8.1f %8.1f %8.1f
-", s,
+            printf "%-22s %10.3f %10.3f %10.3f %11.3f %11.3f %8.1f %8.1f %8.1f %8.1f %8.1f\n", s,
                    frame[s, "s", 540], frame[s, "m", 540], whole[s], frame[s, "s", 1080],
                    frame[s, "m", 1080], change[s, "BM_SceneFirstVisit", 540],
                    change[s, "BM_SceneColdVisit", 540], change[s, "BM_SceneRevisit", 540],
@@ -60,6 +59,25 @@ awk -F, '
 echo "(change: from InicioGeneral to the scene and its first frame, in a fresh app; cold: the"
 echo " same with no rasters on disk; revisit: once the scene has been shown before; at 540 x 960,"
 echo " and 1080 x 1920 in ch/rev 1080)"
+
+"$BENCH" --benchmark_filter='BM_PlayFrame/' --benchmark_format=csv >"$TMP/play.csv" 2>/dev/null
+echo
+echo "Frame CPU (ms) in play: ten seconds of each game after its countdown, with its own motion"
+echo "and a tap on its board every half second, at 540, 1080 and 2160 wide (9:16)"
+awk -F, '
+    /^"BM_PlayFrame/ {
+        gsub(/"/, "", $1); split($1, p, "/")
+        t[p[2], p[3]] = $4
+        if (!(p[2] in seen)) { seen[p[2]] = 1; order[n++] = p[2] }
+    }
+    END {
+        printf "%-22s %8s %8s %8s\n", "game", "540", "1080", "2160"
+        for (i = 0; i < n; i++) {
+            g = order[i]
+            printf "%-22s %8.3f %8.3f %8s\n", g, t[g, 540], t[g, 1080],
+                   ((g, 2160) in t) ? sprintf("%.3f", t[g, 2160]) : "-"
+        }
+    }' "$TMP/play.csv"
 fi
 
 if [ "$PART" = all ] || [ "$PART" = play ]; then

@@ -52,7 +52,7 @@ window.quivela = (function () {
     box.hidden = false;
   }
   function hideNotice() {
-    box.hidden = true;
+    if (!failed) box.hidden = true;
   }
 
   // --- A start that fails says why and offers to try again; a refused address option is
@@ -129,22 +129,32 @@ window.quivela = (function () {
   // With Web Locks: one lock held by the owner as long as it lives, and each read or write of
   // the browser's copy under a second one, so a copy that takes over reads only after the
   // write the last owner had started.
+  // A copy that waits says so after a second (a reload's copy waits for its own last one),
+  // and starts by itself when the owner goes.
   function ownWithLocks(ready) {
     var locks = navigator.locks;
+    var waiting = new AbortController();
+    var gaveUp = false;
+    var told = null;
     function hold() {
+      clearTimeout(told);
       owner.mine = true;
       hideNotice();
       ready();
       return new Promise(function () {});
     }
     function take() {
+      gaveUp = true;
+      waiting.abort();
       locks.request(STORE, { steal: true }, hold).catch(lost);
     }
     if (takeNow) return take();
-    locks.request(STORE, { ifAvailable: true }, function (lock) {
-      if (lock) return hold();
+    told = setTimeout(function () {
       notice(WORDS.elsewhere, WORDS.takeOver, take);
-    }).catch(lost);
+    }, 1000);
+    locks.request(STORE, { signal: waiting.signal }, hold).catch(function () {
+      if (!gaveUp) lost();  // taken by another copy (a wait given up is no loss)
+    });
   }
   function underLocks(job, done) {
     navigator.locks.request(STORE + '-io', function () {

@@ -127,7 +127,7 @@ class Page {
     });
   }
   static async open(browser) {
-    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', newWindow: true });
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
     page.targetId = targetId;
@@ -510,9 +510,10 @@ async function main() {
     await check('the game list shares', async () => {
       await page.tap('botonTodosLosJuegos');
       await page.until('the game list', async () => (await page.scene()) === 'TodosLosJuegos');
+      const before = await page.eval('window.quivelaOut.length');
       await page.tap('botonCompartir');
-      await page.until('the share sheet', () => page.eval('window.quivelaOut.length > 1'));
-      const shared = (await page.eval('window.quivelaOut'))[1];
+      await page.until('the share sheet', () => page.eval(`window.quivelaOut.length > ${before}`));
+      const shared = (await page.eval('window.quivelaOut'))[before];
       expect(/^share \S/.test(shared), 'shared: ' + shared);
     });
 
@@ -613,6 +614,7 @@ async function main() {
     });
 
     await check('after one visit the page starts offline from its own copy', async () => {
+      await page.send('Page.navigate', { url: 'about:blank' });  // the store is left free
       await second.until('the offline copy', () => second.eval(
         `navigator.serviceWorker.ready.then(function () {
            return caches.has('quivela-' + quivela.build); })`), 30);
@@ -620,6 +622,7 @@ async function main() {
       await new Promise((resolve) => server.close(resolve));
       const offline = await Page.open(browser);
       await offline.screen(360, 640, 3, true);
+      await second.send('Page.navigate', { url: 'about:blank' });
       const ms = await offline.load(base);
       figures.push(`first frame offline, from the page's own copy: ${Math.round(ms)} ms`);
       expect((await offline.scene()) === 'InicioBienvenida' ||

@@ -1,5 +1,7 @@
 #include "Scripts/Juegos/EnElEspejo.hpp"
 
+#include <algorithm>
+
 #include "Scripts/Juegos/EnElEspejo/NivelesEnElEspejo.hpp"
 #include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
 #include "Scripts/Juegos/Piezas/Sorteos.hpp"
@@ -11,6 +13,8 @@ namespace quivela {
 namespace {
 
 constexpr float kEsperaTrasAcierto = 0.5f;
+constexpr float kAnchoMaximoPanel = 1000.f;  // the canvas's width less the side margins
+constexpr float kMargenPaneles = 40.f;       // under the game bar and above the bottom
 
 }  // namespace
 
@@ -27,6 +31,37 @@ void EnElEspejo::InicioPropio() {
     AsignarHuecosObjAListas();
     RellenarListaIndices();
     RellenarListaPosiciones();
+    ColocarPaneles();
+}
+
+void EnElEspejo::ScreenResized() {
+    ColocarPaneles();
+}
+
+// The model, the mirror line and the mirror stand in the middle of the height under the game
+// bar; the two panels grow into it as far as the width lets them (or shrink to fit it).
+void EnElEspejo::ColocarPaneles() {
+    engine::Node* modelo = contenedorObjetosArriba ? contenedorObjetosArriba->parent() : nullptr;
+    engine::Node* espejo = contenedorObjetosAbajo ? contenedorObjetosAbajo->parent() : nullptr;
+    engine::Node* juego = modelo ? modelo->parent() : nullptr;
+    if (!espejo || !juego) return;
+    engine::Node* linea = juego->findDescendant("lineaEspejo");
+    const engine::Node* barra = juego->findDescendant("barraJuego");
+    if (!linea || !barra) return;
+    // How far the panels' centres stand from the line at scale 1, as the scene places them.
+    if (separacionPaneles_ <= 0.f)
+        separacionPaneles_ =
+            (modelo->rect().anchoredPosition.y - espejo->rect().anchoredPosition.y) * 0.5f;
+    const engine::Rect zona = juego->worldRect();
+    const float techo = barra->worldRect().y - kMargenPaneles, suelo = zona.y + kMargenPaneles;
+    const float alto = 2.f * separacionPaneles_ + modelo->size().y;
+    if (alto <= 0.f || modelo->size().x <= 0.f || techo <= suelo) return;
+    const float escala = std::min(kAnchoMaximoPanel / modelo->size().x, (techo - suelo) / alto);
+    const float centro = (techo + suelo) * 0.5f - (zona.y + zona.h * 0.5f);
+    modelo->rect().scale = espejo->rect().scale = {escala, escala};
+    modelo->rect().anchoredPosition.y = centro + separacionPaneles_ * escala;
+    linea->rect().anchoredPosition.y = centro;
+    espejo->rect().anchoredPosition.y = centro - separacionPaneles_ * escala;
 }
 
 void EnElEspejo::AsignarHuecosObjAListas() {

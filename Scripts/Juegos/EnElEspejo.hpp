@@ -43,6 +43,12 @@ public:
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
+    void ScreenResized() override;
+
+private:
+    void ColocarPaneles();
+
+    float separacionPaneles_ = 0.f;  // of each panel's centre from the line, at scale 1
 };
 
 }  // namespace quivela

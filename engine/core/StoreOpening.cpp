@@ -185,7 +185,7 @@ int waitUntil(void* deadline, int) {
 // A file name is never read as an address ("file:x?mode=memory" names a file too); a name
 // with SQLITE_OPEN_URI is one.
 Connection openFile(const std::string& file, int flags, int& rc,
-                    const Clock::time_point* deadline = nullptr) {
+                    Clock::time_point* deadline = nullptr) {
     const bool address = (flags & SQLITE_OPEN_URI) != 0;
     const std::string name = !address && file.rfind("file:", 0) == 0 ? "./" + file : file;
     sqlite3* raw = nullptr;
@@ -193,7 +193,7 @@ Connection openFile(const std::string& file, int flags, int& rc,
     Connection db(raw);
     if (rc != SQLITE_OK) return Connection();
     if (deadline)
-        sqlite3_busy_handler(db.get(), waitUntil, const_cast<Clock::time_point*>(deadline));
+        sqlite3_busy_handler(db.get(), waitUntil, deadline);
     else
         sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     sqlite3_extended_result_codes(db.get(), 1);
@@ -213,7 +213,7 @@ bool someOtherFile(const std::string& path) {
 
 // Reads the file as it lies on disk, for a store whose journal cannot be opened (a WAL
 // store in a read-only folder). Never writes.
-Rows readRowsAsIs(const std::string& path, const Clock::time_point& deadline) {
+Rows readRowsAsIs(const std::string& path, Clock::time_point& deadline) {
     std::string uri = "file:";
     for (char c : fs::absolute(path).string()) {
         if (c == '%' || c == '?' || c == '#') {

@@ -315,10 +315,11 @@ void SdlRenderer::drawCopy(const DrawCall& c, const SDL_Rect& clip) {
 }
 
 bool SdlRenderer::blendOurselves(const DrawCall& c, const SDL_Rect& clip) {
-    const Color8 m = c.mod;
-    if ((m.r & m.g & m.b & m.a) == 255 || c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
+    if (c.angle != 0.0 || c.flip != SDL_FLIP_NONE) return false;
     const SDL_Rect at = coverage(c);
     SDL_Texture* texture = c.drawn ? c.drawn : c.texture;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
     const SDL_Rect src = c.drawn ? SDL_Rect{0, 0, at.w, at.h} : c.src;
     if (src.w != at.w || src.h != at.h) return false;  // a stretch: SDL's
     SDL_Surface* to = target();
@@ -328,7 +329,7 @@ bool SdlRenderer::blendOurselves(const DrawCall& c, const SDL_Rect& clip) {
     if (!pixels || !to) return false;
     SDL_RenderFlush(renderer_.get());  // what SDL has queued lies below
     pixels += static_cast<long>(src.y) * (pitch / 4) + src.x;
-    return blendModulated(pixels, format, pitch, src.w, src.h, to, {at.x, at.y}, clip, m);
+    return blendCopy(pixels, format, pitch, src.w, src.h, to, {at.x, at.y}, clip, c.mod);
 }
 
 void SdlRenderer::drawNode(Node& node, Press press) {

@@ -92,7 +92,7 @@ private:
     // The shown list, over the whole frame or only within `rects`.
     void drawCalls(const std::vector<SDL_Rect>* rects = nullptr);
     void drawCopy(const DrawCall& c, const SDL_Rect& clip);
-    // A tinted or fading plain copy of a readable texture, blended by SoftwareBlend within
+    // An unturned, unstretched copy of a readable texture, blended by SoftwareBlend within
     // `clip`; false where SDL draws it.
     bool blendOurselves(const DrawCall& c, const SDL_Rect& clip);
     // The surface a software renderer draws into, which SoftwareBlend and LayerSnapshots write

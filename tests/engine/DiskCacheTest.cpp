@@ -27,6 +27,9 @@ void usedAgo(const fs::path& file, std::chrono::hours ago) {
 }  // namespace
 
 TEST(DiskCache, PastItsLimitTheLeastRecentlyUsedFilesGo) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a file's times cannot be set in wasm (and the page keeps no disk cache)";
+#endif
     quivela::test::TempDir dir;
     // Room for two files of these bytes and their headers, also once trimmed an eighth below.
     engine::DiskCache cache(dir.path() + "/c", 460);
@@ -44,6 +47,9 @@ TEST(DiskCache, PastItsLimitTheLeastRecentlyUsedFilesGo) {
 }
 
 TEST(DiskCache, AFirstWriteDropsEarlierFormatsAndFilesUnusedForWeeks) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a file's times cannot be set in wasm (and the page keeps no disk cache)";
+#endif
     quivela::test::TempDir dir;
     const fs::path folder = dir.path() + "/c";
     engine::DiskCache(folder).store("old", "kept long ago");

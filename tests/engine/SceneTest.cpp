@@ -329,12 +329,14 @@ TEST_F(SceneTest, NumbersBeyondTheLayoutBoundsAreRefusedWithTheirNode) {
 
 // A node tree deeper than the loader allows is refused with its file, before it is built.
 TEST_F(SceneTest, ASceneNestedTooDeepIsRefusedWithItsFile) {
+    const auto chain = [](int depth) {
+        std::string text = R"({"nodes": [)";
+        for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text + "]}";
+    };
     ASSERT_TRUE(h->load("Menu"));
-    std::string deep = R"({"nodes": [)";
-    for (int i = 0; i < 1000; ++i) deep += R"({"name": "n", "children": [)";
-    for (int i = 0; i < 1000; ++i) deep += "]}";
-    deep += "]}";
-    scene("Hondo", deep);
+    scene("Hondo", chain(1000));
     const auto problems = engine::checkScene(app(), "Hondo");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("Hondo.json is nested deeper than 64 nodes"), std::string::npos)
@@ -344,11 +346,7 @@ TEST_F(SceneTest, ASceneNestedTooDeepIsRefusedWithItsFile) {
 
     // Within the text's bound but past the node limit (an include can add its own depth):
     // the deeper nodes are left out, with their place named.
-    std::string limit = R"({"nodes": [)";
-    for (int i = 0; i < 70; ++i) limit += R"({"name": "n", "children": [)";
-    for (int i = 0; i < 70; ++i) limit += "]}";
-    limit += "]}";
-    scene("AlLimite", limit);
+    scene("AlLimite", chain(70));
     const auto cut = engine::checkScene(app(), "AlLimite");
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_NE(cut[0].find("nested deeper than 64 nodes; left out"), std::string::npos) << cut[0];

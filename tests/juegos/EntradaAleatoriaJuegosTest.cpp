@@ -20,13 +20,10 @@ int Eventos(const std::string& juego) {
     return juego == "Descubreme" ? 30000 : 6000;
 }
 
-// Frames between two taps: games without a clock, whose plays are long, get more, so that
-// plays still reach their end between the taps that pause or leave them; so do the games with
-// long clocks, where random taps find the finger-sized pause and exit buttons often.
+// Frames between two taps, so that plays still reach their end between the taps that find the
+// finger-sized pause and exit buttons: games without a clock, whose plays are long, get more.
 int FramesPorToque(const std::string& juego) {
-    if (juego == "AComer" || juego == "TodoEnOrden") return 12;
-    return juego == "Descubreme" || juego == "HoraDelPostre" || juego == "EncuentraMiPareja" ? 2
-                                                                                             : 1;
+    return juego == "AComer" || juego == "TodoEnOrden" ? 12 : 2;
 }
 
 TEST_P(EntradaAleatoriaJuegos, RandomTaps) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <algorithm>
 
 #include "engine/render/DrawList.hpp"
 
@@ -71,4 +73,23 @@ TEST(Damage, ACopyThatEqualsNothingIsAChange) {
     EXPECT_TRUE(holds(rects, {10, 10, 20, 20}));
     ASSERT_TRUE(engine::damage({back, odd}, {back}, 400, 400, rects));
     EXPECT_TRUE(holds(rects, {10, 10, 20, 20}));
+}
+
+TEST(Damage, SeparateChangesStaySeparateRects) {
+    // A board of 25 squares fading at once: 25 small rects, not one around the board.
+    const DrawCall back = copy(0, 0, 0, 400, 400);
+    std::vector<DrawCall> shown{back}, next{back};
+    for (int i = 0; i < 25; ++i) {
+        DrawCall square = copy(1, 20.f + 75.f * (i % 5), 20.f + 75.f * (i / 5), 60, 60);
+        shown.push_back(square);
+        square.mod.a = 100;
+        next.push_back(square);
+    }
+    std::vector<SDL_Rect> rects;
+    std::vector<bool> fresh;
+    ASSERT_TRUE(engine::damage(shown, next, 400, 400, rects, &fresh));
+    EXPECT_EQ(rects.size(), 25u);
+    for (const DrawCall& c : next) EXPECT_TRUE(holds(rects, engine::coverage(c)) || c == back);
+    EXPECT_FALSE(fresh[0]) << "the backdrop stayed";
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), true), 25);
 }

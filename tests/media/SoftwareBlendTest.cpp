@@ -14,9 +14,9 @@ engine::SurfacePtr randomSurface(int w, int h, Uint32 format, std::mt19937& rand
     auto* p = static_cast<Uint32*>(s->pixels);
     for (int i = 0; i < w * h; ++i) {
         Uint32 v = random();
-        // Many fully transparent and fully opaque pixels, as pictures have, and transparent rows.
+        // Many fully transparent and fully opaque pixels, as pictures have, and rows of each.
         if (i % 5 == 0 || i / w % 3 == 0) v &= 0x00FFFFFF;
-        if (i % 7 == 0) v |= 0xFF000000;
+        if (i % 7 == 0 || i / w % 3 == 1) v |= 0xFF000000;
         p[i] = v;
     }
     return s;
@@ -26,11 +26,8 @@ engine::SurfacePtr randomSurface(int w, int h, Uint32 format, std::mt19937& rand
 
 TEST(SoftwareBlend, GivesThePixelsOfSdlsBlitter) {
     std::mt19937 random(3);
-    const engine::Color8 mods[] = {{255, 255, 255, 128},
-                                   {255, 255, 255, 1},
-                                   {255, 255, 255, 254},
-                                   {200, 90, 10, 255},
-                                   {17, 240, 255, 77}};
+    const engine::Color8 mods[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {255, 255, 255, 1},
+                                   {255, 255, 255, 254}, {200, 90, 10, 255},   {17, 240, 255, 77}};
     const SDL_Rect clips[] = {{0, 0, 64, 48}, {5, 7, 20, 9}, {40, 30, 100, 100}};
     for (Uint32 from : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888})
         for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
@@ -46,9 +43,14 @@ TEST(SoftwareBlend, GivesThePixelsOfSdlsBlitter) {
                     SDL_SetClipRect(sdl.get(), &clip);
                     SDL_Rect dst{at.x, at.y, src->w, src->h};
                     ASSERT_EQ(SDL_BlitSurface(src.get(), nullptr, sdl.get(), &dst), 0);
-                    ASSERT_TRUE(engine::blendModulated(static_cast<const Uint32*>(src->pixels),
-                                                       from, src->pitch, src->w, src->h, ours.get(),
-                                                       at, clip, mod));
+                    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
+                    const bool drawn = !plain || (from == SDL_PIXELFORMAT_ABGR8888 &&
+                                                  format == SDL_PIXELFORMAT_ARGB8888);
+                    ASSERT_EQ(
+                        engine::blendCopy(static_cast<const Uint32*>(src->pixels), from, src->pitch,
+                                          src->w, src->h, ours.get(), at, clip, mod),
+                        drawn);
+                    if (!drawn) continue;
                     const auto* a = static_cast<const Uint32*>(sdl->pixels);
                     const auto* b = static_cast<const Uint32*>(ours->pixels);
                     for (int i = 0; i < 64 * 48; ++i)
@@ -60,13 +62,14 @@ TEST(SoftwareBlend, GivesThePixelsOfSdlsBlitter) {
 }
 
 TEST(SoftwareBlend, LeavesToSdlWhatItDoesNotDraw) {
+    // (An unmodulated copy other than ABGR8888 onto ARGB8888 is checked above.)
     engine::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB565));
     std::vector<Uint32> src(4, 0x80FFFFFF);
-    EXPECT_FALSE(engine::blendModulated(src.data(), SDL_PIXELFORMAT_ARGB8888, 8, 2, 2, target.get(),
-                                        {0, 0}, {0, 0, 8, 8}, {255, 255, 255, 128}))
+    EXPECT_FALSE(engine::blendCopy(src.data(), SDL_PIXELFORMAT_ARGB8888, 8, 2, 2, target.get(),
+                                   {0, 0}, {0, 0, 8, 8}, {255, 255, 255, 128}))
         << "a 16-bit target";
     target.reset(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
-    EXPECT_FALSE(engine::blendModulated(src.data(), SDL_PIXELFORMAT_ARGB8888, 8, 2, 2, target.get(),
-                                        {0, 0}, {0, 0, 8, 8}, {255, 255, 255, 255}))
-        << "no modulation: SDL blends it another way";
+    EXPECT_FALSE(engine::blendCopy(src.data(), SDL_PIXELFORMAT_ARGB8888, 8, 2, 2, target.get(),
+                                   {0, 0}, {0, 0, 8, 8}, {255, 255, 255, 255}))
+        << "an unmodulated ARGB8888 copy: SDL blends it another way";
 }

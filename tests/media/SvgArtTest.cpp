@@ -76,6 +76,36 @@ TEST(SvgArt, UsesOnlyWhatTheRasteriserDrawsReliably) {
                 << p.path << " uses " << r.text << ": " << r.reason;
 }
 
+// An attribute given twice on one element is not XML: the rasteriser quietly takes the last,
+// a stricter reader refuses the file.
+TEST(SvgArt, NoElementGivesAnAttributeTwice) {
+    for (const Picture& p : gamePictures()) {
+        std::size_t at = 0;
+        while ((at = p.text.find('<', at)) != std::string::npos) {
+            const std::size_t end = p.text.find('>', at);
+            const std::string_view tag(p.text.data() + at,
+                                       (end == std::string::npos ? p.text.size() : end) - at);
+            std::vector<std::string_view> names;
+            for (std::size_t eq = tag.find('='); eq != std::string_view::npos;
+                 eq = tag.find('=', eq + 1)) {
+                std::size_t b = eq;
+                while (b > 0 && tag[b - 1] == ' ') --b;
+                std::size_t a = b;
+                while (a > 0 && tag[a - 1] != ' ' && tag[a - 1] != '\n') --a;
+                const std::string_view name = tag.substr(a, b - a);
+                EXPECT_EQ(std::count(names.begin(), names.end(), name), 0)
+                    << p.path << ": an element gives " << name << " twice";
+                names.push_back(name);
+                // Past the quoted value, whose text may hold '='.
+                const std::size_t open = tag.find('"', eq);
+                eq = open == std::string_view::npos ? tag.size() - 1 : tag.find('"', open + 1);
+                if (eq == std::string_view::npos) break;
+            }
+            at = end == std::string::npos ? p.text.size() : end;
+        }
+    }
+}
+
 TEST(SvgArt, EveryPictureRasterisesTheSameEveryTime) {
     struct Raster {
         std::string path, sized;

@@ -114,30 +114,10 @@ std::vector<std::string> Defectos(engine::App& app, Medidor& medidor) {
     return out;
 }
 
-struct Forma {
-    const char* nombre;
-    int ancho, alto;  // window pixels
-};
-const Forma kFormas[] = {
+const std::vector<Forma> kFormas = {
     {"9x16", 540, 960}, {"3x4", 720, 960},   {"9x19_5", 540, 1170},
     {"1x1", 800, 800},  {"16x9", 1280, 720},
 };
-
-struct Caso {
-    std::string escena;
-    Forma forma;
-};
-
-void PrintTo(const Caso& c, std::ostream* os) {
-    *os << c.escena << " at " << c.forma.ancho << "x" << c.forma.alto;
-}
-
-std::vector<Caso> Casos() {
-    std::vector<Caso> out;
-    for (const std::string& e : EscenasDelJuego())
-        for (const Forma& f : kFormas) out.push_back({e, f});
-    return out;
-}
 
 class FormasDeVentana : public ::testing::TestWithParam<Caso> {};
 
@@ -166,7 +146,7 @@ TEST_P(FormasDeVentana, ButtonsInTheWindowTextsInTheirRectsAndUncovered) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaEscena, FormasDeVentana, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(CadaEscena, FormasDeVentana, ::testing::ValuesIn(Casos(kFormas)),
                          [](const auto& info) {
                              return info.param.escena + "_" + info.param.forma.nombre;
                          });

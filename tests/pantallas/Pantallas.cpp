@@ -6,7 +6,6 @@
 #include "Scripts/Avisos.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
-#include "tests/engine/StoreFiles.hpp"
 
 namespace quivela::prueba {
 
@@ -92,6 +91,17 @@ void RecorrerTodos(engine::Node& n, const std::function<void(engine::Node&)>& vi
     for (std::size_t i = 0; i < n.childCount(); ++i) RecorrerTodos(*n.child(i), visitar);
 }
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.escena << " at " << c.forma.ancho << "x" << c.forma.alto;
+}
+
+std::vector<Caso> Casos(const std::vector<Forma>& formas) {
+    std::vector<Caso> out;
+    for (const std::string& e : EscenasDelJuego())
+        for (const Forma& f : formas) out.push_back({e, f});
+    return out;
+}
+
 void RecorrerActivos(engine::Node& n, const std::function<void(engine::Node&)>& visitar) {
     if (!n.activeSelf()) return;
     visitar(n);
@@ -155,8 +165,8 @@ void RecorrerEstados(const Recorrido& r,
     // The store's notices show over the first screen at start: a damaged store set aside,
     // and one that cannot be kept (a folder where the file should be).
     if (r.escena == kPrimeraEscena) {
-        test::TempDir carpeta;  // a table of another shape
-        test::sql(carpeta.file("danado.db"), "CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
+        test::TempDir carpeta;
+        carpeta.write("danado.db", std::string("SQLite format 3\0", 16) + std::string(4080, 'x'));
         visitar(*Abrir(r, carpeta.file("danado.db")), {"store set aside"});
         visitar(*Abrir(r, carpeta.path()), {"store not kept"});
     }

@@ -2,6 +2,7 @@
 // Walks the game's screens for the checks of tests/pantallas: every scene file, and the
 // states a player first meets on each.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ engine::Rect Caja(const engine::Node& n);
 // Where a text's letters are drawn, in its node's own units: a block of the measured size,
 // placed in the rect by its margins and alignment as the renderer places it.
 engine::Rect TintaPropia(const engine::Node& n, const engine::Text& t, engine::Vec2 medida);
+// A window shape the screens are tried at.
+struct Forma {
+    const char* nombre;
+    int ancho, alto;  // window pixels
+};
+// A test's parameter: a scene at a shape.
+struct Caso {
+    std::string escena;
+    Forma forma;
+};
+void PrintTo(const Caso& c, std::ostream* os);
+// Every scene at every shape.
+std::vector<Caso> Casos(const std::vector<Forma>& formas);
 
 struct Recorrido {
     std::string escena;

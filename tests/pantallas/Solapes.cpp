@@ -28,6 +28,8 @@ struct Permitido {
     const char* otro;
 };
 constexpr std::array<Permitido, 0> kPermitidos{};
+// Cards that pass over the screen for a moment (a toast): what lies under them is not read.
+constexpr std::array<const char*, 1> kCapasDePaso{"toastAviso"};
 
 struct Dibujo {
     const engine::Node* nodo;
@@ -133,7 +135,12 @@ std::vector<std::string> Solapes(engine::App& app, Medidor& medidor, engine::Nod
                 if (c.x <= kHolgura && c.y <= kHolgura && c.x + c.w >= lienzo.x - kHolgura &&
                     c.y + c.h >= lienzo.y - kHolgura)
                     dibujos.clear();
-                dibujos.push_back({&n, EnLienzo(n, *r), {}});
+                const Cuadro cuadro = EnLienzo(n, *r);
+                if (std::find(kCapasDePaso.begin(), kCapasDePaso.end(), n.name()) !=
+                    kCapasDePaso.end())
+                    std::erase_if(dibujos,
+                                  [&](const Dibujo& d) { return SeSolapan(d.cuadro, cuadro); });
+                dibujos.push_back({&n, cuadro, {}});
             }
         const auto* t = n.get<engine::Text>();
         if (!t || t->color.a <= 0.f) return;

@@ -19,11 +19,12 @@ namespace {
 
 constexpr float kHolgura = 2.f;  // canvas units of rounding allowed
 
-struct Forma {
-    int ancho, alto;   // window pixels
-    float ladoMinimo;  // canvas units
-};
-const Forma kFormas[] = {{540, 960, 144.f}, {720, 960, 90.f}};
+const std::vector<Forma> kFormas = {{"9x16", 540, 960}, {"3x4", 720, 960}};
+
+// The least side of a button on the shape, in canvas units.
+float LadoMinimo(const Forma& f) {
+    return f.ancho * 4 == f.alto * 3 ? 90.f : 144.f;
+}
 
 // The boards whose children are the cells a game lays out in a grid.
 const std::set<std::string> kTableros = {
@@ -41,22 +42,6 @@ bool Pendiente(const engine::Node& n) {
     return n.parent() && n.parent()->parent() && n.parent()->parent()->name() == "categorias";
 }
 
-struct Caso {
-    std::string escena;
-    Forma forma;
-};
-
-void PrintTo(const Caso& c, std::ostream* os) {
-    *os << c.escena << " at " << c.forma.ancho << "x" << c.forma.alto;
-}
-
-std::vector<Caso> Casos() {
-    std::vector<Caso> out;
-    for (const std::string& e : EscenasDelJuego())
-        for (const Forma& f : kFormas) out.push_back({e, f});
-    return out;
-}
-
 class TamanoDeDedo : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(TamanoDeDedo, EveryButtonIsAFingerWideAndHigh) {
@@ -69,7 +54,7 @@ TEST_P(TamanoDeDedo, EveryButtonIsAFingerWideAndHigh) {
                     EsCasillaDeTablero(n) || Pendiente(n))
                     return;
                 const engine::Rect r = Caja(n);
-                if (std::min(r.w, r.h) < caso.forma.ladoMinimo - kHolgura)
+                if (std::min(r.w, r.h) < LadoMinimo(caso.forma) - kHolgura)
                     ADD_FAILURE() << (veterano ? "returning " : "new ") << estado.nombre
                                   << ": button " << Ruta(n) << " is " << r.w << "x" << r.h;
             });
@@ -77,11 +62,9 @@ TEST_P(TamanoDeDedo, EveryButtonIsAFingerWideAndHigh) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaEscena, TamanoDeDedo, ::testing::ValuesIn(Casos()),
+INSTANTIATE_TEST_SUITE_P(CadaEscena, TamanoDeDedo, ::testing::ValuesIn(Casos(kFormas)),
                          [](const auto& info) {
-                             return info.param.escena + "_" +
-                                    std::to_string(info.param.forma.ancho) + "x" +
-                                    std::to_string(info.param.forma.alto);
+                             return info.param.escena + "_" + info.param.forma.nombre;
                          });
 
 }  // namespace

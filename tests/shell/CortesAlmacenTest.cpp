@@ -56,6 +56,17 @@ int VigilarConexion(sqlite3* db, char**, const sqlite3_api_routines*) {
     return SQLITE_OK;
 }
 
+// A store file in `dir` holding what `preparar` writes, closed.
+std::string Preparado(const test::TempDir& dir,
+                      const std::function<void(engine::SettingsStore&)>& preparar) {
+    const std::string archivo = dir.file("original.db");
+    engine::Log log;
+    log.echo = false;
+    engine::SettingsStore s(archivo, log);
+    preparar(s);
+    return archivo;
+}
+
 struct CasoCorte {
     const char* caso;
     std::function<void(engine::SettingsStore&)> preparar;
@@ -116,13 +127,7 @@ class CortesAlmacen : public ::testing::TestWithParam<CasoCorte> {};
 TEST_P(CortesAlmacen, EachGroupLandsWholeOrNotAtAll) {
     const CasoCorte& c = GetParam();
     test::TempDir dir;
-    const std::string original = dir.file("original.db");
-    {
-        engine::Log log;
-        log.echo = false;
-        engine::SettingsStore s(original, log);
-        c.preparar(s);
-    }
+    const std::string original = Preparado(dir, c.preparar);
     const auto correr = [&](const std::string& archivo) {
         test::HarnessOptions o;
         o.storePath = archivo;
@@ -223,13 +228,7 @@ class DosCopias : public ::testing::TestWithParam<CasoDosCopias> {};
 TEST_P(DosCopias, StartedTogetherTheyLeaveTheStoreAsOneCopyDoes) {
     const CasoDosCopias& c = GetParam();
     test::TempDir dir;
-    const std::string original = dir.file("original.db");
-    {
-        engine::Log log;
-        log.echo = false;
-        engine::SettingsStore s(original, log);
-        c.preparar(s);
-    }
+    const std::string original = Preparado(dir, c.preparar);
     // Opens the scene on a copy of the store in one child process per seed, all let go at once.
     const auto correr = [&](const std::string& archivo, std::vector<std::uint64_t> semillas) {
         fs::copy_file(original, archivo);
