@@ -43,8 +43,7 @@ awk -F, '
         if (!(scene in seen)) { seen[scene] = 1; order[n++] = scene }
     }
     END {
-        printf "%-22s %10s %10s %10s %11s %11s %8s %8s %8s %8s %8s
-", "scene", "still 540",
+        printf "%-22s %10s %10s %10s %11s %11s %8s %8s %8s %8s %8s\n", "scene", "still 540",
                "moving 540", "whole 540", "still 1080", "moving 1080", "change", "cold", "revisit",
                "ch 1080", "rev 1080"
         for (i = 0; i < n; i++) {

@@ -62,7 +62,8 @@ window.quivela = (function () {
     failed = true;
     loading.hidden = true;
     document.getElementById('canvas').hidden = true;
-    var text = reason === 'option' ? WORDS.option.replace('%', detail) : WORDS[reason] || WORDS.start;
+    var text = reason === 'option' ? WORDS.option.replace('%', detail)
+                                   : WORDS[reason] || WORDS.start;
     notice(text, WORDS.retry, function () {
       if (reason !== 'option') return location.reload();
       query.delete(detail.split('=')[0]);
@@ -128,9 +129,8 @@ window.quivela = (function () {
 
   // With Web Locks: one lock held by the owner as long as it lives, and each read or write of
   // the browser's copy under a second one, so a copy that takes over reads only after the
-  // write the last owner had started.
-  // A copy that waits says so after a second (a reload's copy waits for its own last one),
-  // and starts by itself when the owner goes.
+  // write the last owner had started. A copy that waits says so after a second (a reload
+  // waits for the copy it replaces) and starts by itself when the owner goes.
   function ownWithLocks(ready) {
     var locks = navigator.locks;
     var waiting = new AbortController();

@@ -54,7 +54,8 @@ Module['preRun'].push(function () {
   page.ownStore(function () {
     page.useStore(function (finish) {
       FS.syncfs(true, function (err) {
-        if (err) console.warn('store: the browser storage cannot be read; progress is not kept', err);
+        if (err) console.warn('store: the browser storage cannot be read; progress is not kept',
+                              err);
         finish();
       });
     }, function () {

@@ -127,7 +127,9 @@ class Page {
     });
   }
   static async open(browser) {
-    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', newWindow: true });
+    // A window each: a tab behind another gets no animation frames.
+    const { targetId } =
+      await browser.send('Target.createTarget', { url: 'about:blank', newWindow: true });
     const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(browser, sessionId);
     page.targetId = targetId;
@@ -210,7 +212,8 @@ class Page {
   call(name, type, args) {
     const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
     return this.eval(`Module.ccall(${JSON.stringify(name)}, ${JSON.stringify(type)},
-      ['number'].concat(${JSON.stringify(types)}), [Module.quivelaPage].concat(${JSON.stringify(args)}))`);
+      ['number'].concat(${JSON.stringify(types)}),
+      [Module.quivelaPage].concat(${JSON.stringify(args)}))`);
   }
   setting(key) {
     return this.call('quivela_setting', 'number', [key, -1]);
@@ -371,7 +374,7 @@ async function failuresAndTheServer(base) {
 
     await check('trying again leaves the refused option out', async () => {
       await page.pressNotice();
-      await page.until('the welcome', () => page.eval("typeof Module === 'object' && Module.firstFrameMs"), 30);
+      await page.firstFrame();
       const address = await page.eval('location.search');
       expect(!/lang=/.test(address), 'address ' + address);
       expect((await page.scene()) === 'InicioBienvenida', 'scene ' + (await page.scene()));
@@ -395,7 +398,8 @@ async function failuresAndTheServer(base) {
     }
 
     await check('without Web Locks, a second copy waits and can take over', async () => {
-      const noLocks = "Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });";
+      const noLocks =
+        "Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });";
       const pages = [];
       for (let i = 0; i < 2; i++) {
         const p = await Page.open(browser);
@@ -404,7 +408,8 @@ async function failuresAndTheServer(base) {
         pages.push(p);
       }
       await pages[0].load(base + '?lang=es').catch((e) => {
-        throw new Error(e.message + ': ' + pages[0].errors.concat(pages[0].logs).slice(-5).join(' / '));
+        const said = pages[0].errors.concat(pages[0].logs).slice(-5);
+        throw new Error(e.message + ': ' + said.join(' / '));
       });
       await pages[1].send('Page.navigate', { url: base + '?lang=es' });
       const text = await pages[1].until('the notice', () => pages[1].notice(), 30);
@@ -455,7 +460,7 @@ async function main() {
 
     await check('the welcome shows on a first start, in the page\'s language', async () => {
       const ms = await page.load(base + '?seed=7');
-      figures.push(`first frame on a fresh profile: ${Math.round(ms)} ms after the navigation (loopback)`);
+      figures.push(`first frame on a fresh profile: ${Math.round(ms)} ms after the navigation`);
       figures.push(`download as served: ${(served / 1e6).toFixed(2)} MB`);
       expect((await page.scene()) === 'InicioBienvenida', 'scene ' + (await page.scene()));
       await page.until('the terms panel', () => page.node('panelTerminosYCondiciones'));
@@ -478,7 +483,8 @@ async function main() {
           return '${state}'; } });
         document.dispatchEvent(new Event('visibilitychange')); })()`);
       await hide('hidden');
-      await page.until('the wake lock released', async () => !(await page.eval('quivela.awake()')), 5);
+      await page.until('the wake lock released',
+                       async () => !(await page.eval('quivela.awake()')), 5);
       await hide('visible');
       await page.until('the wake lock again', () => page.eval('quivela.awake()'), 5);
     });
@@ -504,7 +510,8 @@ async function main() {
       expect(await playUntil(page, home, 420, 11), 'still in ' + (await page.scene()));
       await sleep(500);
       await page.shot('home.png');
-      figures.push(`wasm memory after the evaluation: ${mib(await page.eval('Module.quivelaMemory()'))}`);
+      const memory = await page.eval('Module.quivelaMemory()');
+      figures.push(`wasm memory after the evaluation: ${mib(memory)}`);
     });
 
     await check('the game list shares', async () => {
@@ -564,7 +571,8 @@ async function main() {
     await check('a second copy waits; taking over keeps the first copy\'s writes', async () => {
       await page.tap('botonOpciones');
       await page.tap('sonidoOff');
-      await page.until('the mute written', async () => (await page.setting('SonidoActivado')) === 0);
+      await page.until('the mute written',
+                       async () => (await page.setting('SonidoActivado')) === 0);
       second = await Page.open(browser);
       await second.screen(360, 640, 3, true);
       await second.send('Page.navigate', { url: base });
@@ -582,7 +590,8 @@ async function main() {
       expect((await page.eval('Module.quivelaStoreCopies')) === copies, 'the first copy wrote');
       await second.tap('botonOpciones');
       await second.tap('sonidoOn');
-      await second.until('the sound written', async () => (await second.setting('SonidoActivado')) === 1);
+      await second.until('the sound written',
+                         async () => (await second.setting('SonidoActivado')) === 1);
       await second.until('copied out', () => second.eval('Module.quivelaSyncStore.idle()'));
       await second.reload();
       expect((await second.setting('SonidoActivado')) === 1, 'the second copy\'s write was lost');
@@ -590,10 +599,11 @@ async function main() {
 
     await check('a phone held sideways is asked to turn; a tablet is not', async () => {
       await second.screen(640, 360, 3, true);
-      await second.until('the turn notice', () => second.eval('!document.getElementById("turn").hidden'), 5);
+      const turned = 'document.getElementById("turn").hidden';
+      await second.until('the turn notice', () => second.eval('!' + turned), 5);
       await second.shot('sideways.png');
       await second.screen(1024, 768, 2, true);
-      await second.until('no turn notice', () => second.eval('document.getElementById("turn").hidden'), 5);
+      await second.until('no turn notice', () => second.eval(turned), 5);
     });
 
     await check('on a landscape page, after the back key, a tap lands on its button', async () => {
@@ -643,7 +653,8 @@ async function main() {
   }
   const size = packedSizes();
   figures.push(...size.rows);
-  figures.push(`download: ${(size.raw / 1e6).toFixed(2)} MB raw, ${(size.gzip / 1e6).toFixed(2)} MB gzip`);
+  const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+  figures.push(`download: ${mb(size.raw)} raw, ${mb(size.gzip)} gzip`);
   fs.writeFileSync(path.join(outDir, 'figures.txt'), figures.join('\n') + '\n');
   for (const f of figures) console.log('figure: ' + f);
   const passed = results.filter((r) => r.ok).length;

@@ -312,7 +312,9 @@ TEST_F(SceneTest, NumbersBeyondTheLayoutBoundsAreRefusedWithTheirNode) {
          "\"duration\" must be"},
     };
     int i = 0;
-    for (const auto& [part, fragment] : cases) {
+    for (const auto& c : cases) {
+        // Named copies: clang 14 (the browser build's) cannot capture a structured binding.
+        const std::string part = c.first, fragment = c.second;
         const std::string name = "Lejos" + std::to_string(i++);
         scene(name, std::string(R"({"nodes": [{"name": "raro", )") + part + "}]}");
         const auto problems = engine::checkScene(app(), name);

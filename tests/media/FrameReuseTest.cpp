@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FrameReuse, testing::ValuesIn(kShapes),
 
 // Every game in play, with its own motion (fades, glides, flights, card covers) and a
 // player's taps: the frames drawn from what changed are the frames drawn whole. (One game, drawn
-// by a second renderer at the checks: two games in play drift apart with their sounds' timing.)
+// whole by a second renderer at the checks, so the check never rests on two games keeping step.)
 class FrameReuseInPlay : public testing::TestWithParam<std::string> {};
 
 TEST_P(FrameReuseInPlay, DrawsTheSamePixelsAsAWholeRedraw) {

@@ -6,6 +6,7 @@
 #include "Scripts/Avisos.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "tests/engine/StoreFiles.hpp"
 
 namespace quivela::prueba {
 
@@ -165,8 +166,8 @@ void RecorrerEstados(const Recorrido& r,
     // The store's notices show over the first screen at start: a damaged store set aside,
     // and one that cannot be kept (a folder where the file should be).
     if (r.escena == kPrimeraEscena) {
-        test::TempDir carpeta;
-        carpeta.write("danado.db", std::string("SQLite format 3\0", 16) + std::string(4080, 'x'));
+        test::TempDir carpeta;  // a table of another shape
+        test::sql(carpeta.file("danado.db"), "CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
         visitar(*Abrir(r, carpeta.file("danado.db")), {"store set aside"});
         visitar(*Abrir(r, carpeta.path()), {"store not kept"});
     }

@@ -56,7 +56,8 @@ TEST(Tableros, CadaPiezaDentroDeSuPanelYSinSolaparse) {
     };
     for (const Caso c :
          {Caso{"Repetidos", 2, 30, "fondoTablero", "contenedorObjetosJuego", false},
-          Caso{"HoraDelPostre", 2, 30, "fondoTablero", "contenedorObjetoCentral", true}})
+          Caso{"HoraDelPostre", 2, 30, "fondoTablero", "contenedorObjetoCentral", true},
+          Caso{"DeMenorAMayor", 2, 30, "fondoTablero", "contenedorObjetosJuego", false}})
         for (const Forma f : kFormas) {
             SCOPED_TRACE(testing::Message() << c.escena << " " << f.ancho << "x" << f.alto);
             auto h = EnJuego(c.escena, c.modo, c.nivel, f);

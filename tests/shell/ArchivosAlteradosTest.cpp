@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/shell/EntornoShell.hpp"
@@ -31,15 +32,15 @@ using json = nlohmann::json;
 namespace quivela::prueba {
 namespace {
 
-// Longer than any sound load takes under the sanitizers, far shorter than a hang.
+// Far longer than any alteration takes under the sanitizers, far shorter than a hang.
 constexpr auto kTiempoPorAlteracion = std::chrono::seconds(60);
 constexpr int kFotogramas = 3;
 // Scenes loaded for a shared file (comun/) or a phrase file: enough to draw what it feeds.
 constexpr std::size_t kEscenasPorArchivoComun = 2;
 
-// The numbers every number of a file is set to in turn, as they are written in the file: NaN
-// is no JSON at all, 1e999 reads as infinity.
-const char* const kNumerosAbsurdos[] = {"0", "-1", "1e6", "1e18", "3.4e38", "NaN", "1e999"};
+// The numbers every number of a file is set to in turn, as they are written in the file: 1e39
+// is infinite as a float, 1e999 even as a double, and NaN is no JSON at all.
+const char* const kNumerosAbsurdos[] = {"0", "-1", "1e6", "1e18", "3.4e38", "1e39", "1e999", "NaN"};
 
 std::string Leer(const fs::path& archivo) {
     std::ifstream in(archivo);
@@ -106,22 +107,22 @@ std::string SinCampos(json j, std::mt19937& azar, double p, bool soloNumeros) {
     return j.dump();
 }
 
-// Values replaced by one of another type, a quarter of them.
+// Values below the top replaced by one of another type, a quarter of them.
 std::string TiposCambiados(json j, std::mt19937& azar) {
     const json otros[] = {
         json("x"),    json(7), json(true), json::array({1, "a"}), json::object({{"k", 1}}),
         json(nullptr)};
     std::bernoulli_distribution cambiar(0.25);
+    bool arriba = true;
     Recorrer(j, [&](json& v) {
-        if (v.is_structured() && !cambiar(azar)) return;
-        if (!v.is_structured() && !cambiar(azar)) return;
+        if (std::exchange(arriba, false) || !cambiar(azar)) return;
         const json& otro = otros[azar() % std::size(otros)];
         if (otro.type() != v.type()) v = otro;
     });
     return j.dump();
 }
 
-// A chain of 1,000 nodes, each the only child of the one before, beside the first node.
+// A chain of 1,000 nodes, each the only child of the one before, after the scene's nodes.
 std::string MilDeHondo(json j) {
     std::string cadena;
     for (int i = 0; i < 1000; ++i) cadena += R"({"name": "hondo", "children": [)";

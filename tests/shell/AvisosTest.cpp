@@ -5,6 +5,7 @@
 #include "Scripts/Avisos.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toast.hpp"
+#include "tests/engine/StoreFiles.hpp"
 #include "tests/testkit/Harness.hpp"
 
 namespace quivela::prueba {
@@ -98,8 +99,7 @@ TEST(Avisos, EachOutwardActionAnswersWithAToastThatLetsTapsThrough) {
 
 TEST(Avisos, ADamagedStoreIsToldOnceAtStartAndHoldsTheScreenUntilThePlayerGoesOn) {
     test::TempDir carpeta;
-    // A store's header over bytes that are no database: damaged, so it is set aside.
-    carpeta.write("settings.db", std::string("SQLite format 3\0", 16) + std::string(4080, 'x'));
+    test::sql(carpeta.file("settings.db"), "CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
     Partida p(carpeta.file("settings.db"));
     ASSERT_TRUE(p.h->load("InicioGeneral"));
     InstalarAvisos(p.app());

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kFinReloj = 0.05f;
 constexpr float kAvisoReloj = 5.f;
+constexpr float kMargenDerechoBarra = 20.f;  // the pause button's, from the bar's right end
 
 }  // namespace
 
@@ -35,9 +36,33 @@ NucleoJuego::~NucleoJuego() = default;
 
 void NucleoJuego::Awake() {
     app().claimShared(*this);
-    // With no clock shown the score stands alone, in the middle of the bar.
-    if (puntuacionText && !(tiempoText && tiempoText->node().activeSelf()))
-        puntuacionText->node().rect().anchoredPosition.x = 0.f;
+    ColocarPuntuacion();
+}
+
+// With no clock shown the score stands alone, in the middle of the bar; beside the clock it
+// stands in the middle of the room the clock leaves, up to what the bar shows on its right
+// (the pause button) or, with nothing there, up to the bar's end less the pause button's margin.
+void NucleoJuego::ColocarPuntuacion() {
+    if (!puntuacionText) return;
+    engine::Node& puntos = puntuacionText->node();
+    engine::Node* barra = puntos.parent();
+    if (!(tiempoText && tiempoText->node().activeSelf()) || !barra) {
+        puntos.rect().anchoredPosition.x = 0.f;
+        return;
+    }
+    const engine::Rect b = barra->worldRect(), reloj = tiempoText->node().worldRect();
+    const float izquierda = reloj.x + reloj.w;
+    float derecha = b.x + b.w - kMargenDerechoBarra;
+    for (const auto& hijo : barra->children()) {
+        if (hijo.get() == &puntos || !hijo->activeSelf()) continue;
+        const engine::Rect r = hijo->worldRect();
+        if (r.x >= izquierda) derecha = std::min(derecha, r.x);
+    }
+    const engine::Rect p = puntos.worldRect();
+    const float escala = barra->worldScale().x;
+    if (escala > 0.f)
+        puntos.rect().anchoredPosition.x +=
+            ((izquierda + derecha) * 0.5f - (p.x + p.w * 0.5f)) / escala;
 }
 
 void NucleoJuego::Update() {

@@ -122,6 +122,7 @@ protected:
     int ValorAlmacen(const std::string& clave, int porDefecto) const;
 
 private:
+    void ColocarPuntuacion();
     void PasoReloj();
     // The clock label: seconds as mm:ss.
     void EscribirReloj(int segundos);
