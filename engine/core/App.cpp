@@ -392,11 +392,13 @@ Node* App::hitTest(Vec2 canvasPoint) const {
     return hit;
 }
 
-Node* App::tapCanvas(Vec2 canvasPoint) {
+Handle<Node> App::tapCanvas(Vec2 canvasPoint) {
     Busy busy(*this);
     Node* hit = hitTest(canvasPoint);
-    if (hit) pressNode(*hit);
-    return hit;
+    if (!hit) return {};
+    Handle<Node> taken = hit->handle();
+    pressNode(*hit);
+    return taken;
 }
 
 void App::dispatch(const std::function<void()>& work) {
@@ -416,9 +418,9 @@ std::optional<Vec2> App::canvasPointAt(Vec2 pixel) const {
     return windowToCanvas(px, pixel);
 }
 
-Node* App::tapScreen(Vec2 pixel) {
+Handle<Node> App::tapScreen(Vec2 pixel) {
     const auto p = canvasPointAt(pixel);
-    return p ? tapCanvas(*p) : nullptr;
+    return p ? tapCanvas(*p) : Handle<Node>{};
 }
 
 namespace {
@@ -435,17 +437,17 @@ bool pressesOnDown(const Node& n) {
 
 }  // namespace
 
-Node* App::pointerDown(Vec2 pixel) {
+Handle<Node> App::pointerDown(Vec2 pixel) {
     pointerCancel();
     const auto p = canvasPointAt(pixel);
     Node* hit = p ? hitTest(*p) : nullptr;
-    if (!hit) return nullptr;
+    if (!hit) return {};
     held_ = hit->handle();
     heldInside_ = true;
     pressedOnDown_ = pressesOnDown(*hit);
     showHeld(*hit, true);
     if (pressedOnDown_) pressButton(*hit);
-    return held_.get();
+    return held_;
 }
 
 void App::pointerMove(Vec2 pixel) {

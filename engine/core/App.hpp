@@ -91,15 +91,16 @@ public:
     // while the time scale is 0 and only timers wait).
     double secondsUntilDue() const;
 
-    // Input: a tap at a canvas point (y up). Returns the node that took it, if any.
-    Node* tapCanvas(Vec2 canvasPoint);
+    // Input: a tap at a canvas point (y up). Returns the node that took it, if any, as a handle:
+    // the tap may have destroyed it.
+    Handle<Node> tapCanvas(Vec2 canvasPoint);
     // A tap at window pixels (y down), converted to canvas units through the viewport.
-    Node* tapScreen(Vec2 pixel);
+    Handle<Node> tapScreen(Vec2 pixel);
     // A finger or the mouse at window pixels. Going down holds the node it lands on (a button
     // shows its pressed look); the node is pressed when the finger lifts still on it, or at
     // once when it presses on the way down (Component::pressesOnDown). Sliding off lets go of
     // the look, sliding back takes it again. Returns the node held.
-    Node* pointerDown(Vec2 pixel);
+    Handle<Node> pointerDown(Vec2 pixel);
     void pointerMove(Vec2 pixel);
     void pointerUp(Vec2 pixel);
     // The touch ends without a press.

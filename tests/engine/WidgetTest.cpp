@@ -65,15 +65,25 @@ const Vec2 kCentre{540, 960};
 }  // namespace
 
 TEST_F(WidgetTest, TapGoesToTheHitNodesOwnButtonThroughPicturesWithRaycastOff) {
-    EXPECT_EQ(h->tapAt(kCentre), h->node("card"));
+    EXPECT_EQ(h->tapAt(kCentre).get(), h->node("card"));
     EXPECT_EQ(p->calls, (std::vector<std::string>{"A"}));
     EXPECT_TRUE(h->tap("card"));
-    EXPECT_EQ(h->tapAt({10, 10}), nullptr);  // nothing there
+    EXPECT_EQ(h->tapAt({10, 10}).get(), nullptr);  // nothing there
+}
+
+// A tap whose button destroys its own node: the handle returned reads as empty once the
+// frame has destroyed it, never as freed memory.
+TEST_F(WidgetTest, TheNodeATapDestroyedReadsAsGone) {
+    h->get<engine::Button>("card")->onClick = [](engine::Node& n) { n.destroy(); };
+    const engine::Handle<engine::Node> taken = h->tapAt(kCentre);
+    EXPECT_EQ(taken.get(), h->node("card")) << "still there until the end of the frame";
+    h->frames(1);
+    EXPECT_EQ(taken.get(), nullptr);
 }
 
 TEST_F(WidgetTest, ImageWithoutButtonOnTopBlocksEvenWhenTransparent) {
     h->node("ghost")->setActive(true);
-    EXPECT_EQ(h->tapAt(kCentre), h->node("ghost"));
+    EXPECT_EQ(h->tapAt(kCentre).get(), h->node("ghost"));
     EXPECT_FALSE(h->tap("card"));
     EXPECT_TRUE(p->calls.empty());
     h->node("ghost")->setActive(false);  // hidden nodes take no taps
@@ -82,20 +92,20 @@ TEST_F(WidgetTest, ImageWithoutButtonOnTopBlocksEvenWhenTransparent) {
 
 TEST_F(WidgetTest, TextThatCatchesTapsBlocksItsCard) {
     h->get<engine::Text>("label")->raycastTarget = true;
-    EXPECT_EQ(h->tapAt(kCentre), h->node("label"));
+    EXPECT_EQ(h->tapAt(kCentre).get(), h->node("label"));
     EXPECT_TRUE(p->calls.empty());
 }
 
 TEST_F(WidgetTest, NonInteractableButtonSwallowsTheTapWithoutCalling) {
-    EXPECT_EQ(h->tapAt({540, 1560}), h->node("locked"));
+    EXPECT_EQ(h->tapAt({540, 1560}).get(), h->node("locked"));
     EXPECT_FALSE(h->press("locked"));
     EXPECT_TRUE(p->calls.empty());
 }
 
 TEST_F(WidgetTest, ScreenPixelsMapToCanvasUnitsYUp) {
     // Harness screen 1080 x 1920 pixels: a pixel near the top is near the canvas top.
-    EXPECT_EQ(app().tapScreen({540, 960}), h->node("card"));
-    EXPECT_EQ(app().tapScreen({540, 1920 - 1560}), h->node("locked"));
+    EXPECT_EQ(app().tapScreen({540, 960}).get(), h->node("card"));
+    EXPECT_EQ(app().tapScreen({540, 1920 - 1560}).get(), h->node("locked"));
 }
 
 // A button acts when the finger lifts on it; a piece that presses on touch-down acts at once
@@ -137,7 +147,7 @@ TEST_F(WidgetTest, AButtonActsWhenTheFingerLiftsOnIt) {
 
 TEST_F(WidgetTest, AButtonLooksPressedWhileTheFingerIsOnIt) {
     auto* b = h->get<engine::Button>("card");
-    EXPECT_EQ(app().pointerDown({540, 960}), h->node("card"));
+    EXPECT_EQ(app().pointerDown({540, 960}).get(), h->node("card"));
     h->advance(1.f);
     EXPECT_TRUE(b->showsPressed()) << "still down after a second";
     app().pointerMove({100, 960});
@@ -154,7 +164,7 @@ TEST_F(WidgetTest, AButtonLooksPressedWhileTheFingerIsOnIt) {
     EXPECT_TRUE(b->showsPressed());
     h->advance(0.5f);
     EXPECT_FALSE(b->showsPressed());
-    EXPECT_EQ(app().pointerDown({5, 5}), nullptr);
+    EXPECT_EQ(app().pointerDown({5, 5}).get(), nullptr);
     app().pointerUp({5, 5});
 }
 
@@ -173,14 +183,15 @@ TEST_F(WidgetTest, WideWindowsShowTheCanvasInACentredThreeByFourBand) {
         app().device().screenSize = c.window;
         EXPECT_EQ(app().canvasSize(), c.canvas) << c.window.x << "x" << c.window.y;
         // The card sits at the canvas centre, in the middle of the band.
-        EXPECT_EQ(app().tapScreen({c.bandLeft + c.bandWidth / 2, c.window.y / 2}), h->node("card"));
+        EXPECT_EQ(app().tapScreen({c.bandLeft + c.bandWidth / 2, c.window.y / 2}).get(),
+                  h->node("card"));
         // A node off the centre, through the same transform.
         const float k = c.bandWidth / 1080.f;
         const Vec2 locked = h->node("locked")->worldRect().center();
-        EXPECT_EQ(app().tapScreen({c.bandLeft + locked.x * k, c.window.y - locked.y * k}),
+        EXPECT_EQ(app().tapScreen({c.bandLeft + locked.x * k, c.window.y - locked.y * k}).get(),
                   h->node("locked"));
         if (c.bandLeft > 0) {  // the sides show the backdrop and take no taps
-            EXPECT_EQ(app().tapScreen({c.bandLeft / 2, c.window.y / 2}), nullptr);
+            EXPECT_EQ(app().tapScreen({c.bandLeft / 2, c.window.y / 2}).get(), nullptr);
         }
     }
 }
@@ -469,7 +480,7 @@ TEST(WidgetKindsTest, AWidgetOfItsOwnBuildsStepsAndTakesPresses) {
     EXPECT_EQ(f.app().secondsUntilDue(), 0.0);
     f.h->advance(0.5f, 0.1f);
     EXPECT_NEAR(s->turned, 45.f, 1e-3f);
-    EXPECT_EQ(f.h->tapAt({540, 960}), f.h->node("s"));
+    EXPECT_EQ(f.h->tapAt({540, 960}).get(), f.h->node("s"));
     EXPECT_EQ(s->presses, 1);
     EXPECT_TRUE(f.app().log().contains("unknown key \"sped\""));
 }

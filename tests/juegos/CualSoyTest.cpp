@@ -62,7 +62,7 @@ protected:
             if ((s->childCount() == 1) == conFormula && Texto(*s).empty()) return s;
         return nullptr;
     }
-    bool Tocar(engine::Node& slot) { return h.tapAt(slot.worldRect().center()) == &slot; }
+    bool Tocar(engine::Node& slot) { return h.tapAt(slot.worldRect().center()).get() == &slot; }
     // False when the round shows no correct card, or the tap misses it.
     bool TocarCorrecto() {
         engine::Node* s = Correcto();

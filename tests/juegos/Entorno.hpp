@@ -169,7 +169,7 @@ inline bool TocarCentro(Harness& h, engine::Node& nodo) {
     const engine::Vec2 centro =
         nodo.worldTransform().apply({nodo.size().x * (0.5f - nodo.rect().pivot.x),
                                      nodo.size().y * (0.5f - nodo.rect().pivot.y)});
-    return h.tapAt(centro) == &nodo;
+    return h.tapAt(centro).get() == &nodo;
 }
 
 // What a board of slots named `<prefijo>1` to `<prefijo>N` shows: the picture id on each

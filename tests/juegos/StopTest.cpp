@@ -33,7 +33,9 @@ protected:
         return {suma, llenas};
     }
     // A finger on the square, through hit testing.
-    bool Tocar(engine::Node& casilla) { return h.tapAt(casilla.worldRect().center()) == &casilla; }
+    bool Tocar(engine::Node& casilla) {
+        return h.tapAt(casilla.worldRect().center()).get() == &casilla;
+    }
     engine::Color Placa() const {
         return juego->contenedorObjetoCentral->node().parent()->get<engine::Image>()->color;
     }
@@ -209,7 +211,7 @@ bool CuadrarTablero(Harness& h, Stop& juego, const std::vector<engine::Node*>& c
             if (elegida && falta < 0 && v && *v == -falta) break;
         }
         if (!elegida) return false;
-        if (h.tapAt(elegida->worldRect().center()) != elegida) return false;
+        if (h.tapAt(elegida->worldRect().center()).get() != elegida) return false;
     }
     return juego.cuentaTemporal == juego.numerocentralElegido;
 }

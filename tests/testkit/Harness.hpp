@@ -67,7 +67,9 @@ public:
     // asks for happens after it returns). False when there is no such method.
     bool call(const std::string& method, const std::string& text = {});
     // A tap at a canvas point; the node that took it.
-    engine::Node* tapAt(engine::Vec2 canvasPoint) { return app_->tapCanvas(canvasPoint); }
+    engine::Handle<engine::Node> tapAt(engine::Vec2 canvasPoint) {
+        return app_->tapCanvas(canvasPoint);
+    }
 
     void frames(int count, float seconds = 1.f / 60.f) { app_->runFrames(count, seconds); }
     void advance(float seconds, float step = 1.f / 60.f) { app_->advance(seconds, step); }

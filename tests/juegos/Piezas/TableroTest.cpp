@@ -55,7 +55,7 @@ TEST_F(Tablero, UnaCeldaConTextoPasaSusToquesALaCelda) {
     EXPECT_EQ(ImagenPropia(celda)->color.a, 0.f);
     // An invisible cell still takes the tap, and the label on top lets it through.
     const engine::Rect r = celda.worldRect();
-    EXPECT_EQ(h.tapAt({r.x + r.w / 2, r.y + r.h / 2}), &celda);
+    EXPECT_EQ(h.tapAt({r.x + r.w / 2, r.y + r.h / 2}).get(), &celda);
     EXPECT_EQ(tocada, &celda);
 }
 
