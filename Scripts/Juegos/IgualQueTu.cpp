@@ -1,5 +1,8 @@
 #include "Scripts/Juegos/IgualQueTu.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Scripts/Juegos/IgualQueTu/NivelesIgualQueTu.hpp"
 #include "Scripts/Juegos/Piezas/HuecosEscena.hpp"
 #include "Scripts/Juegos/Piezas/Sorteos.hpp"
@@ -27,6 +30,26 @@ IgualQueTu::IgualQueTu()
 void IgualQueTu::InicioPropio() {
     AsignarHuecosObjAListas();
     RellenarListaIndices();
+    ColocarPaneles();
+}
+
+void IgualQueTu::ScreenResized() {
+    ColocarPaneles();
+}
+
+// The titles, the two panels and the reset button stand in the middle of the height under the
+// game bar.
+void IgualQueTu::ColocarPaneles() {
+    engine::Node* modelo = contenedorObjetosArriba ? contenedorObjetosArriba->parent() : nullptr;
+    engine::Node* jugador = contenedorObjetosAbajo ? contenedorObjetosAbajo->parent() : nullptr;
+    engine::Node* juego = modelo ? modelo->parent() : nullptr;
+    if (!jugador || !juego) return;
+    const engine::Node* barra = juego->findDescendant("barraJuego");
+    engine::Node* piezas[] = {modelo, jugador, juego->findDescendant("tituloModelo"),
+                              juego->findDescendant("tituloJugador"),
+                              juego->findDescendant("botonReiniciarPanel")};
+    if (barra && std::ranges::find(piezas, nullptr) == std::end(piezas))
+        CentrarBajoCabecera(*barra, piezas);
 }
 
 void IgualQueTu::AsignarHuecosObjAListas() {

@@ -41,9 +41,11 @@ public:
 protected:
     void RellenarJuegoInicial(int nivelJuego) override;
     void InicioPropio() override;
+    void ScreenResized() override;
 
 private:
     void TerminarRonda(float espera);
+    void ColocarPaneles();
 };
 
 }  // namespace quivela

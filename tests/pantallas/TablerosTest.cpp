@@ -1,7 +1,7 @@
 // The boards of the games whose pieces crowd their panel, at every window shape, in play: each
 // piece (turned ones by their turned box) stays inside the panel drawn under it and no two
 // pieces overlap beyond rounding; Descubreme's slots stay in their row strips and its code
-// strip stands over the slot columns.
+// strip stands over the slot columns; IgualQueTu's panels stand in the middle of the height.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,6 +76,26 @@ TEST(Tableros, CadaPiezaDentroDeSuPanelYSinSolaparse) {
                     EXPECT_LE(Solape(piezas[i], piezas[k]), kHolgura) << i << " and " << k;
             }
         }
+}
+
+// IgualQueTu's panels are as wide as the screen lets them: the height left under the game bar
+// is shared evenly above their titles and below the lowest panel.
+TEST(Tableros, IgualQueTuEnMedioBajoLaBarra) {
+    for (const Forma f : kFormas) {
+        SCOPED_TRACE(testing::Message() << f.ancho << "x" << f.alto);
+        auto h = EnJuego("IgualQueTu", 1, 1, f);
+        const float techo = Caja(*h->node("barraJuego")).y;
+        const float suelo = Caja(*h->node("panelJuego")).y;
+        float alto = suelo, bajo = techo;
+        for (const char* n : {"tituloModelo", "tituloJugador", "panelModelo", "panelJugador",
+                              "botonReiniciarPanel"}) {
+            const engine::Rect r = Caja(*h->node(n));
+            alto = std::max(alto, r.y + r.h);
+            bajo = std::min(bajo, r.y);
+        }
+        EXPECT_GT(techo - alto, 0.f);
+        EXPECT_NEAR(techo - alto, bajo - suelo, kHolgura);
+    }
 }
 
 TEST(Tableros, DescubremeFilasYCodigoAlineados) {

@@ -121,6 +121,19 @@ Medida MedidaRejilla(int columnas, int filas, engine::Vec2 celda, engine::Vec2 e
             filas * celda.y + (filas - 1) * espacio.y};
 }
 
+// How far a block drawn from `bajo` up to `alto` moves so that the free height between `suelo`
+// and the bottom of `cabecera` is shared evenly above and below it; none when it does not fit.
+std::optional<float> PasoAlCentro(const engine::Node& cabecera, float suelo, float bajo,
+                                  float alto) {
+    const float techo = cabecera.worldRect().y;
+    if (alto - bajo >= techo - suelo) return std::nullopt;
+    return (techo + suelo - alto - bajo) * 0.5f;
+}
+
+float SueloDe(const engine::Node& n) {
+    return n.parent() ? n.parent()->worldRect().y : 0.f;
+}
+
 }  // namespace
 
 int ColumnasParejas(int piezas, int minimo, int maximo, engine::Vec2 celda, engine::Vec2 espacio,
@@ -177,15 +190,26 @@ void EquilibrarBajoCabecera(const engine::Node& cabecera, engine::Node& arriba,
     const engine::Vec2 pivote = tablero.rect().pivot;
     const float pivoteY = t.y + t.h * pivote.y;
     const float centro = pivoteY + (t.y + t.h * 0.5f - pivoteY) * escala;
-    const float techo = cabecera.worldRect().y;
-    const float suelo = tablero.parent() ? tablero.parent()->worldRect().y : 0.f;
-    // What is left above the piece and below the grid.
-    const float libre = techo - suelo - p.h - hueco - altoRejilla;
-    if (libre <= 0.f) return;
-    const float arribaTop = techo - libre * 0.5f;
-    const float rejillaTop = arribaTop - p.h - hueco;
-    arriba.rect().anchoredPosition.y += arribaTop - (p.y + p.h);
-    tablero.rect().anchoredPosition.y += rejillaTop - (centro + altoRejilla * 0.5f);
+    const float rejillaTop = centro + altoRejilla * 0.5f;
+    // The piece stands `hueco` over the grid, and the two move together.
+    const auto paso = PasoAlCentro(cabecera, SueloDe(tablero), rejillaTop - altoRejilla,
+                                   rejillaTop + hueco + p.h);
+    if (!paso) return;
+    arriba.rect().anchoredPosition.y += rejillaTop + hueco + *paso - p.y;
+    tablero.rect().anchoredPosition.y += *paso;
+}
+
+void CentrarBajoCabecera(const engine::Node& cabecera, std::span<engine::Node* const> piezas) {
+    if (piezas.empty()) return;
+    float bajo = piezas[0]->worldRect().y, alto = bajo;
+    for (const engine::Node* n : piezas) {
+        const engine::Rect r = n->worldRect();
+        bajo = std::min(bajo, r.y);
+        alto = std::max(alto, r.y + r.h);
+    }
+    const auto paso = PasoAlCentro(cabecera, SueloDe(*piezas[0]), bajo, alto);
+    if (!paso) return;
+    for (engine::Node* n : piezas) n->rect().anchoredPosition.y += *paso;
 }
 
 void VaciarContenedor(engine::Node& contenedor) {

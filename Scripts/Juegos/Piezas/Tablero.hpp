@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/Math.hpp"
@@ -80,6 +81,11 @@ void AjustarRejillaPareja(engine::Node& contenedor, int piezas, int minimo, int 
 // where they are drawn now, so it can run again after the board or the screen changes.
 void EquilibrarBajoCabecera(const engine::Node& cabecera, engine::Node& arriba,
                             engine::Node& tablero, float hueco);
+
+// Moves `piezas` (children of one parent, drawn unscaled) together so that the free height
+// between the bottom of `cabecera` and the bottom of their parent is shared evenly above and
+// below them; they stay where they are when they do not fit. Can run again after a resize.
+void CentrarBajoCabecera(const engine::Node& cabecera, std::span<engine::Node* const> piezas);
 
 // Takes every child out of the layout at once and destroys it at the end of the frame.
 void VaciarContenedor(engine::Node& contenedor);
