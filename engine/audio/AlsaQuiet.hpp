@@ -13,7 +13,7 @@ public:
     AlsaQuiet& operator=(const AlsaQuiet&) = delete;
 
 private:
-    void* library_ = nullptr;
+    [[maybe_unused]] void* library_ = nullptr;  // unused where there is no ALSA
 };
 
 }  // namespace engine
