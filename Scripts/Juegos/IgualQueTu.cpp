@@ -48,7 +48,7 @@ void IgualQueTu::ColocarPaneles() {
     engine::Node* piezas[] = {modelo, jugador, juego->findDescendant("tituloModelo"),
                               juego->findDescendant("tituloJugador"),
                               juego->findDescendant("botonReiniciarPanel")};
-    if (barra && std::ranges::find(piezas, nullptr) == std::end(piezas))
+    if (barra && std::find(std::begin(piezas), std::end(piezas), nullptr) == std::end(piezas))
         CentrarBajoCabecera(*barra, piezas);
 }
 
