@@ -34,7 +34,7 @@ std::uint64_t fnv1a(std::string_view bytes) {
 }
 
 // A checksum of many bytes: four independent lanes of 8-byte words, each mixed by a multiply
-// and a shift, so it runs at memory speed (a byte at a time costs ~10 ms a screen of pixels).
+// and a shift, so it runs at memory speed (a byte at a time takes ~10 ms a screen of pixels).
 std::uint64_t checksum(std::string_view bytes) {
     constexpr std::uint64_t kPrime = 0x9e3779b97f4a7c15ull;
     std::uint64_t lanes[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x100000001b3ull,
