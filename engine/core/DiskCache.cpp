@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 // The format's version is in the magic and in the files' extension: files of an earlier
 // format (".bin", other ".qcN") are never read and are removed.
-constexpr char kMagic[8] = {'Q', 'V', 'C', 'A', 'C', 'H', 'E', '2'};
-constexpr const char* kExtension = ".qc2";
+constexpr char kMagic[8] = {'Q', 'V', 'C', 'A', 'C', 'H', 'E', '3'};
+constexpr const char* kExtension = ".qc3";
 constexpr std::uint64_t kMaxBytes = 256u << 20;  // what one file may hold, decompressed
 constexpr auto kUnusedFor = std::chrono::hours(24 * 21);
 constexpr auto kStalePart = std::chrono::hours(1);  // a write that never finished
@@ -30,6 +30,26 @@ enum Codec : std::uint32_t { Raw = 0, Zstd = 1 };
 std::uint64_t fnv1a(std::string_view bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+// A checksum of many bytes: four independent lanes of 8-byte words, each mixed by a multiply
+// and a shift, so it runs at memory speed (a byte at a time takes ~10 ms a screen of pixels).
+std::uint64_t checksum(std::string_view bytes) {
+    constexpr std::uint64_t kPrime = 0x9e3779b97f4a7c15ull;
+    std::uint64_t lanes[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x100000001b3ull,
+                              bytes.size()};
+    const char* p = bytes.data();
+    std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32)
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i + 8 * k, 8);
+            lanes[k] = (lanes[k] ^ word) * kPrime;
+            lanes[k] ^= lanes[k] >> 29;
+        }
+    std::uint64_t h = fnv1a(bytes.substr(i));
+    for (std::uint64_t lane : lanes) h = ((h ^ lane) * kPrime) ^ (h >> 31);
     return h;
 }
 
@@ -97,7 +117,7 @@ std::optional<std::string> DiskCache::load(const std::string& key) const {
     std::string stored(h.size, '\0');
     if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size()))) return std::nullopt;
     auto bytes = decode(std::move(stored), h);
-    if (!bytes || fnv1a(*bytes) != h.checksum) return std::nullopt;
+    if (!bytes || checksum(*bytes) != h.checksum) return std::nullopt;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // used: kept longest
     return bytes;
 }
@@ -113,7 +133,7 @@ void DiskCache::store(const std::string& key, std::string_view bytes) const {
     h.key = fnv1a(key);
     h.size = stored.size();
     h.rawSize = bytes.size();
-    h.checksum = fnv1a(bytes);
+    h.checksum = checksum(bytes);
     h.codec = codec;
     fs::path temporary = path;
     temporary += ".part";

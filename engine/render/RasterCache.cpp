@@ -30,18 +30,20 @@ std::string bytesOf(const SDL_Surface& s) {
     return bytes;
 }
 
-SurfacePtr surfaceOf(const std::string& bytes) {
-    if (bytes.size() < sizeof(RasterHeader)) return nullptr;
+// A surface over the pixels of `bytes`, which it needs as long as it lives.
+Raster rasterOf(std::string bytes) {
+    Raster r{std::make_unique<std::string>(std::move(bytes)), nullptr};
+    const std::string& b = *r.bytes;
+    if (b.size() < sizeof(RasterHeader)) return {};
     RasterHeader h{};
-    std::memcpy(&h, bytes.data(), sizeof h);
+    std::memcpy(&h, b.data(), sizeof h);
     const std::size_t row = static_cast<std::size_t>(std::max(h.w, 0)) * 4;
-    if (h.w <= 0 || h.h <= 0 || bytes.size() != sizeof h + row * h.h) return nullptr;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, h.format));
-    if (!s || s->format->BytesPerPixel != 4) return nullptr;
-    for (int y = 0; y < h.h; ++y)
-        std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch, bytes.data() + sizeof h + y * row,
-                    row);
-    return s;
+    if (h.w <= 0 || h.h <= 0 || b.size() != sizeof h + row * h.h) return {};
+    static_assert(sizeof(RasterHeader) % 4 == 0, "pixels stay aligned");
+    r.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(r.bytes->data() + sizeof h, h.w, h.h, 32,
+                                                       static_cast<int>(row), h.format));
+    if (!r.surface || r.surface->format->BytesPerPixel != 4) return {};
+    return r;
 }
 
 }  // namespace
@@ -52,12 +54,13 @@ std::uintmax_t RasterCache::limitFor(int screenW, int screenH) {
     return std::clamp(pixels * 4 * kScreens, kFloor, kHardCap);
 }
 
-SurfacePtr RasterCache::get(const std::string& picture, const std::string& key,
-                            const std::function<SurfacePtr()>& make) {
+Raster RasterCache::get(const std::string& picture, const std::string& key,
+                        const std::function<SurfacePtr()>& make) {
     if (auto kept = disk_.load(key))
-        if (SurfacePtr s = surfaceOf(*kept)) return s;
-    SurfacePtr s = make();
-    if (!s || !disk_.enabled() || s->format->BytesPerPixel != 4) return s;
+        if (Raster r = rasterOf(std::move(*kept))) return r;
+    Raster r{nullptr, make()};
+    const SurfacePtr& s = r.surface;
+    if (!s || !disk_.enabled() || s->format->BytesPerPixel != 4) return r;
     const std::string bytes = bytesOf(*s);
     // The rasteriser has had faults that read memory left from earlier work.
     SurfacePtr again = make();
@@ -66,7 +69,7 @@ SurfacePtr RasterCache::get(const std::string& picture, const std::string& key,
     else
         log_.once(LogLevel::Warning, "raster:" + picture,
                   picture + " rasterises differently each time: not kept on disk");
-    return s;
+    return r;
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ const SpriteLibrary::Source& SpriteLibrary::source(const std::string& path) {
     return sources_[path] = std::move(src);
 }
 
-SurfacePtr SpriteLibrary::rasterise(const std::string& path, const std::string& sizedSvg) {
+Raster SpriteLibrary::rasterise(const std::string& path, const std::string& sizedSvg) {
     const SDL_version* v = IMG_Linked_Version();
     const std::string key = "svg " + std::to_string(v->major) + "." + std::to_string(v->minor) +
                             "." + std::to_string(v->patch) + "\n" + sizedSvg;
@@ -90,7 +90,8 @@ SurfacePtr SpriteLibrary::rasterise(const std::string& path, const std::string& 
 SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Source& src, int w,
                                               int h) {
     Entry entry;
-    SurfacePtr surface;
+    Raster raster;
+    SurfacePtr& surface = raster.surface;
     switch (src.kind) {
         case Source::Missing:
             return entry;
@@ -105,7 +106,7 @@ SpriteLibrary::Entry SpriteLibrary::makeEntry(const std::string& path, const Sou
         case Source::Svg:
             if (auto sized = sizeSvg(src.data, w, h)) {
                 entry.aspect = sized->aspect;
-                surface = rasterise(path, sized->text);
+                raster = rasterise(path, sized->text);
             }
             break;
     }

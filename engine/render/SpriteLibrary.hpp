@@ -58,7 +58,7 @@ private:
     };
     const Source& source(const std::string& path);
     Entry makeEntry(const std::string& path, const Source& src, int w, int h);
-    SurfacePtr rasterise(const std::string& path, const std::string& sizedSvg);
+    Raster rasterise(const std::string& path, const std::string& sizedSvg);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;

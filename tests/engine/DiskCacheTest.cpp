@@ -105,3 +105,26 @@ TEST(DiskCache, StoresRepetitiveBytesSmallerAndNeverReadsADamagedFile) {
         EXPECT_FALSE(cache.load("picture")) << d.what;
     }
 }
+
+// Noise is stored as it is, so only the checksum tells a damaged file: a flip of any bit, in
+// any of its word lanes or in the bytes after the last whole block, is caught.
+TEST(DiskCache, NeverReadsAnUncompressedFileWithOneBitChanged) {
+    quivela::test::TempDir dir;
+    engine::DiskCache cache(dir.path() + "/c");
+    const std::string bytes = noise(4096 + 13, 7);
+    const std::size_t fromEnd[] = {1, 13, 14, 20, 4000, 4096 + 13};
+    for (std::size_t at : fromEnd)
+        for (int bit : {0, 7}) {
+            cache.store("noise", bytes);
+            ASSERT_EQ(cache.load("noise"), bytes);
+            const fs::path file = cache.fileFor("noise");
+            const auto size = fs::file_size(file);
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekg(static_cast<std::streamoff>(size - at));
+            const char c = static_cast<char>(f.get() ^ (1 << bit));
+            f.seekp(static_cast<std::streamoff>(size - at));
+            f.put(c);
+            f.close();
+            EXPECT_FALSE(cache.load("noise")) << at << " bytes from the end, bit " << bit;
+        }
+}

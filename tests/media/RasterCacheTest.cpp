@@ -16,7 +16,7 @@ engine::SurfacePtr flat(Uint32 pixel) {
     return s;
 }
 
-Uint32 firstPixel(const engine::SurfacePtr& s) {
+Uint32 firstPixel(const engine::Raster& s) {
     return *static_cast<const Uint32*>(s->pixels);
 }
 
