@@ -2,7 +2,8 @@
 // the browser's storage, and sound that starts with the first touch. The page around the game
 // (page.js, loaded first) is window.quivela.
 
-// ?scene=Name&seed=N&lang=en&mute=1 become the binary's options; the binary checks them.
+// ?scene=Name&seed=N&lang=en&mute=1&verbose=1 become the binary's options; the binary checks
+// them. The console holds no debug lines unless verbose is asked for.
 Module['arguments'] = (function () {
   var query = new URLSearchParams(window.location.search);
   var args = [];
@@ -12,6 +13,8 @@ Module['arguments'] = (function () {
   });
   var mute = query.get('mute');
   if (mute !== null && mute !== '0' && mute !== 'false') args.push('--mute');
+  var verbose = query.get('verbose');
+  if (verbose !== null && verbose !== '0' && verbose !== 'false') args.push('--verbose');
   return args;
 })();
 
