@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "Scripts/Claves.hpp"
 #include "Scripts/PuntosKVT.hpp"
